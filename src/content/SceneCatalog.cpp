@@ -1,0 +1,13 @@
+// Build index table of the game's scenes.
+#include "content/SceneCatalog.h"
+
+#include "content/scenes/CoreDemoScene.h"
+#include "platform/core/World.h"
+
+namespace dw {
+
+void SceneCatalog::RegisterAll(World& world) {
+    world.RegisterScene(0, "CoreDemo", CoreDemoScene::Build);
+}
+
+}  // namespace dw

@@ -1,0 +1,13 @@
+// Scene 0 until the intro exists: a small scene that exercises the engine core.
+#pragma once
+
+namespace dw {
+
+class World;
+
+class CoreDemoScene {
+public:
+    static void Build(World& world);
+};
+
+}  // namespace dw

@@ -1,0 +1,18 @@
+// Headless runs step as fast as the CPU allows with a fixed frame time.
+#include "platform/backend/null/NullBackend.h"
+
+#include "platform/app/Application.h"
+
+namespace dw {
+
+bool NullBackend::Open(const Options& options, std::string&) {
+    frameTime_ = options.frameTime;
+    Application::SetScreen(options.width, options.height, false);
+    return true;
+}
+
+void NullBackend::InstallSystems(World&) {}
+
+std::unique_ptr<PlatformBackend> CreateHeadlessBackend() { return std::make_unique<NullBackend>(); }
+
+}  // namespace dw

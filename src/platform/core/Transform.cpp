@@ -1,0 +1,123 @@
+// World pose derived by walking up the hierarchy; cheap for the shallow trees the game builds.
+#include "platform/core/Transform.h"
+
+#include "platform/core/GameObject.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace dw {
+
+void Transform::SetLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    ++version_;
+}
+void Transform::SetLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    ++version_;
+}
+void Transform::SetLocalScale(const Vec3& s) {
+    localScale_ = s;
+    ++version_;
+}
+
+Transform* Transform::Parent() const {
+    GameObject* p = owner_.Parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Quat Transform::Rotation() const {
+    const Transform* p = Parent();
+    return p ? p->Rotation() * localRotation_ : localRotation_;
+}
+
+Vec3 Transform::LossyScale() const {
+    const Transform* p = Parent();
+    return p ? p->LossyScale() * localScale_ : localScale_;
+}
+
+Vec3 Transform::Position() const {
+    const Transform* p = Parent();
+    if (!p) return localPosition_;
+    return p->Position() + p->Rotation() * (p->LossyScale() * localPosition_);
+}
+
+void Transform::SetPosition(const Vec3& world) {
+    const Transform* p = Parent();
+    if (!p) {
+        SetLocalPosition(world);
+        return;
+    }
+    const Vec3 s = p->LossyScale();
+    const Vec3 local = glm::inverse(p->Rotation()) * (world - p->Position());
+    SetLocalPosition({s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0, s.z != 0 ? local.z / s.z : 0});
+}
+
+void Transform::SetRotation(const Quat& world) {
+    const Transform* p = Parent();
+    SetLocalRotation(p ? glm::inverse(p->Rotation()) * world : world);
+}
+
+void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Mat4 Transform::LocalToWorld() const {
+    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                 glm::scale(Mat4(1.0f), localScale_);
+    const Transform* p = Parent();
+    return p ? p->LocalToWorld() * local : local;
+}
+
+Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * Vec4(local, 1.0f)); }
+
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
+    return Vec3(glm::inverse(LocalToWorld()) * Vec4(world, 1.0f));
+}
+
+void Transform::LookAt(const Vec3& worldTarget, const Vec3& up) {
+    const Vec3 d = worldTarget - Position();
+    if (glm::dot(d, d) < 1e-12f) return;
+    SetRotation(LookRotation(d, up));
+}
+
+int Transform::ChildCount() const { return static_cast<int>(owner_.Children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+    const auto& c = owner_.Children();
+    if (index < 0 || index >= static_cast<int>(c.size())) return nullptr;
+    return &c[static_cast<size_t>(index)]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const GameObject* o = &owner_;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        o = o->FindChild(part);
+        if (!o) return nullptr;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(&o->transform());
+}
+
+Transform* Transform::FindDeep(std::string_view name) const {
+    for (GameObject* c : owner_.Children()) {
+        if (c->name == name) return &c->transform();
+        if (Transform* t = c->transform().FindDeep(name)) return t;
+    }
+    return nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    owner_.SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const GameObject* o = &owner_; o; o = o->Parent()) {
+        if (o == &ancestor.gameObject()) return true;
+    }
+    return false;
+}
+
+}  // namespace dw

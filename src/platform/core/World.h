@@ -1,0 +1,196 @@
+// The running game: scenes and objects, the frame loop, time, scheduled calls, random draws,
+// preferences and the engine systems. Game code reaches it through World::Current().
+#pragma once
+
+#include "platform/core/Clock.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Preferences.h"
+#include "platform/core/RandomSource.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneLoad.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/Template.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dw {
+
+class Behaviour;
+
+struct WorldConfig {
+    std::string dataDir;    // empty: preferences stay in memory and files are refused
+    uint64_t seed = 0x5eed;
+};
+
+class World {
+public:
+    using SceneBuilder = std::function<void(World&)>;
+
+    explicit World(const WorldConfig& config = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world game code runs in. The most recently constructed live world is current.
+    static World& Current();
+    static bool HasCurrent();
+
+    // ---- objects -------------------------------------------------------------------------
+    // A new active object in the scene being built (or the active scene), under `parent` if given.
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // Builds a template's tree at a world pose; its hooks run once the whole tree exists.
+    GameObject* Instantiate(TemplateRef t, const Vec3& position, const Quat& rotation, GameObject* parent = nullptr);
+    GameObject* Instantiate(TemplateRef t, GameObject* parent = nullptr);
+    // Deferred to the end of the frame; the object and its descendants then vanish.
+    void Destroy(GameObject* object);
+    // Moves a root object and its tree to the persistent set that survives scene loads.
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Active objects of the active scene, then of the persistent set.
+    GameObject* FindWithTag(std::string_view tag) const;
+    GameObject* Find(std::string_view name) const;
+    void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
+
+    Scene& ActiveScene() const { return *activeScene_; }
+    Scene& PersistentScene() const { return *persistentScene_; }
+    int ActiveSceneIndex() const { return activeScene_->BuildIndex(); }
+
+    // ---- scenes --------------------------------------------------------------------------
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    bool HasScene(int buildIndex) const { return builders_.count(buildIndex) != 0; }
+    // Replaces the scene at the end of the current frame (or at once outside a frame).
+    void LoadScene(int buildIndex);
+    // Builds the scene now, lets the systems prepare it over the next frames, and replaces the
+    // active scene at the end of the frame in which everything is ready.
+    SceneLoad* LoadSceneAsync(int buildIndex);
+    bool IsLoading() const { return pendingLoad_ != nullptr || syncLoadIndex_ >= 0; }
+
+    // ---- frame loop ----------------------------------------------------------------------
+    // One frame in the engine's fixed order (see World.cpp).
+    void Step(float unscaledDeltaSeconds);
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // ---- services ------------------------------------------------------------------------
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    RandomSource& random() { return random_; }
+    Preferences& prefs() { return prefs_; }
+    const DataFolder& dataFolder() const { return dataFolder_; }
+
+    // Engine systems, called in registration order within each frame step.
+    template <class S> S* AddSystem(std::unique_ptr<S> system);
+    template <class S> S* GetSystem() const;
+
+    // Counts for reports and benchmarks.
+    size_t ActiveBehaviourCount() const;
+    size_t ObjectCount() const { return activeScene_->Objects().size() + persistentScene_->Objects().size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Behaviour;
+
+    struct PendingLoad {
+        std::unique_ptr<Scene> scene;
+        std::unique_ptr<SceneLoad> handle;
+    };
+
+    void PropagateActive(GameObject& root);
+    void WakeTree(GameObject& root);
+    void CollectChanged(GameObject& o, std::vector<GameObject*>& changed);
+    void ApplyActivation(GameObject& o, bool active);
+    void ActivateComponent(Component& c);
+    void DeactivateComponent(Component& c);
+    void ComponentAdded(Component& c);
+    void ComponentEnabledChanged(Component& c);
+    void MergePendingBehaviours();
+    void CompactFrameList();
+    void FlushDestroyed();
+    void DestroyNow(GameObject& root);
+    void CollectTree(GameObject& o, std::vector<GameObject*>& out);
+    void BuildScene(Scene& scene, int buildIndex);
+    void WaitUntilReady(Scene& scene);
+    void SwitchToScene(std::unique_ptr<Scene> scene);
+    void UnloadScene(Scene& scene);
+    std::vector<GameObject*>& Scratch();
+
+    Clock clock_;
+    Scheduler scheduler_;
+    RandomSource random_;
+    DataFolder dataFolder_;
+    Preferences prefs_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+
+    std::map<int, std::pair<std::string, SceneBuilder>> builders_;
+    std::unique_ptr<Scene> activeScene_;
+    std::unique_ptr<Scene> persistentScene_;
+    Scene* buildTarget_ = nullptr;  // scene receiving new objects while a builder runs
+    int buildDepth_ = 0;            // > 0 while a template or scene builder runs
+    std::unique_ptr<PendingLoad> pendingLoad_;
+    std::vector<std::unique_ptr<SceneLoad>> finishedLoads_;
+    int syncLoadIndex_ = -1;
+    bool inFrame_ = false;
+
+    std::vector<Behaviour*> frameList_;    // active and enabled behaviours, in activation order
+    std::vector<Behaviour*> pendingAdd_;   // activated this frame; listed from the next frame
+    std::vector<Behaviour*> firstFrame_;   // listed, not yet given OnFirstFrame
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<std::vector<GameObject*>> scratch_;  // one per nesting level of activation
+    int scratchDepth_ = 0;
+    size_t frameListHoles_ = 0;
+    bool quitRequested_ = false;
+    World* previous_ = nullptr;
+};
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (const Scene* s : {activeScene_.get(), persistentScene_.get()}) {
+        for (const auto& o : s->Objects()) {
+            if (!includeInactive && !o->ActiveInHierarchy()) continue;
+            if (T* t = o->GetComponent<T>()) return t;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
+    for (const Scene* s : {activeScene_.get(), persistentScene_.get()}) {
+        for (const auto& o : s->Objects()) {
+            if (!includeInactive && !o->ActiveInHierarchy()) continue;
+            for (const auto& c : o->Components()) {
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            }
+        }
+    }
+}
+
+template <class S>
+S* World::AddSystem(std::unique_ptr<S> system) {
+    S* raw = system.get();
+    systems_.push_back(std::move(system));
+    return raw;
+}
+
+template <class S>
+S* World::GetSystem() const {
+    for (const auto& s : systems_) {
+        if (auto* t = dynamic_cast<S*>(s.get())) return t;
+    }
+    return nullptr;
+}
+
+}  // namespace dw
