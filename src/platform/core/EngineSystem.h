@@ -17,6 +17,8 @@ public:
     virtual void Animate(float frameSeconds) { (void)frameSeconds; }
     // Frame step 7: renderer visibility against the enabled cameras.
     virtual void UpdateVisibility() {}
+    // Frame step 8, first half: build draw lists (the UI fills its batch here), headless too.
+    virtual void PrepareDraw() {}
     // Frame step 8: draw and present (window backends only).
     virtual void Render() {}
 

@@ -93,6 +93,7 @@ void World::Step(float unscaledDeltaSeconds) {
     for (auto& s : systems_) s->UpdateVisibility();
 
     // 8. Render and present, deferred destructions, then a pending scene replaces this one.
+    for (auto& s : systems_) s->PrepareDraw();
     for (auto& s : systems_) s->Render();
     FlushDestroyed();
     CompactFrameList();

@@ -1,0 +1,38 @@
+#include "platform/audio/AudioSource.h"
+
+namespace dw {
+
+void AudioSource::Play() {
+    if (!clip) return;
+    playing_ = true;
+    paused_ = false;
+    time = 0.0f;
+    ++playRequests;
+}
+
+void AudioSource::Stop() {
+    playing_ = false;
+    paused_ = false;
+    time = 0.0f;
+}
+
+void AudioSource::Pause() {
+    if (playing_) paused_ = true;
+}
+
+void AudioSource::UnPause() { paused_ = false; }
+
+void AudioSource::PlayOneShot(const ClipRef& c, float volumeScale) {
+    if (!c) return;
+    lastOneShot = c;
+    lastOneShotVolume = volumeScale;
+    ++oneShotRequests;
+}
+
+void AudioSource::OnActivate() {
+    if (playOnActivate) Play();
+}
+
+void AudioSource::OnDeactivate() { Stop(); }
+
+}  // namespace dw
