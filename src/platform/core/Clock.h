@@ -18,7 +18,7 @@ public:
     float unscaledDeltaTime = 0.0f;  // real duration of this frame, seconds
     float timeScale = 1.0f;          // 0 stops scaled time (pause), 0.4 is slow motion
     float fixedDeltaTime = 0.02f;    // physics step, seconds
-    float maxDeltaTime = 0.1f;       // longest frame accepted; longer ones are clamped
+    float maxDeltaTime = 0.25f;      // longest frame accepted; longer hitches are clamped
     int maxStepsPerFrame = 8;        // clamp against the spiral of death
     int targetFrameRate = 60;        // honoured by the window loop when vsync is off
 
