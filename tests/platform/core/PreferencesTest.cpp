@@ -1,5 +1,6 @@
 // Stored preferences and data files: defaults, round trip, damaged files, atomic replacement, bad names.
 #include "platform/core/Log.h"
+#include "platform/core/RandomSource.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,40 @@ TEST(DataFolder, MissingFileReadsAsAbsent) {
     EXPECT_FALSE(folder.Exists("/Extra.panda"));
     EXPECT_FALSE(folder.ReadAll("/Extra.panda", read));
     EXPECT_TRUE(read.empty());
+}
+
+}  // namespace
+}  // namespace dw
+
+namespace dw {
+namespace {
+
+// Mutations of a valid file either parse to something that round-trips or are refused; never a crash.
+TEST(Preferences, MutatedFilesParseOrAreRefused) {
+    const std::string valid = "# deadwave preferences v1\nhighestKills=12\nMusic=1\nresolutionId=-3\n";
+    RandomSource r(7);
+    int parsed = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string s = valid;
+        const int edits = r.Range(1, 4);
+        for (int e = 0; e < edits; ++e) {
+            const size_t at = static_cast<size_t>(r.Range(0, static_cast<int>(s.size()) - 1));
+            switch (r.Range(0, 2)) {
+                case 0: s[at] = static_cast<char>(r.Range(0, 255)); break;
+                case 1: s.erase(at, 1); break;
+                default: s = s.substr(0, at) + static_cast<char>(r.Range(0, 255)) + s.substr(at);
+            }
+            if (s.empty()) s.push_back('x');
+        }
+        std::map<std::string, int, std::less<>> values, again;
+        if (!Preferences::Parse(s, values)) continue;
+        ++parsed;
+        Preferences p;
+        for (const auto& [k, v] : values) p.SetInt(k, v);
+        ASSERT_TRUE(Preferences::Parse(p.Serialize(), again));
+        EXPECT_EQ(again, values);
+    }
+    EXPECT_GT(parsed, 0);  // some mutations (e.g. in a value's digits) stay valid
 }
 
 }  // namespace
