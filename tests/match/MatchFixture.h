@@ -165,6 +165,7 @@ private:
         GameObject* driver = w.CreateObject("Driver");
         driver->tag = "GameController";
         logicAudio = driver->AddComponent<AudioSource>();
+        logicAudio->clip = std::make_shared<AudioClip>("newWave", 8000, std::vector<int16_t>(80));
         logic = driver->AddComponent<GameLogic>();
         logic->IsEndless = cfg_.endless;
         logic->killCountText = killText;
