@@ -1,0 +1,482 @@
+// The match driver's spawn loop, wave flow, counters, drops, timer, records and scene-wired operations.
+#include "match/GameLogic.h"
+
+#include "enemies/RagZomControl.h"
+#include "match/InGameProgress.h"
+#include "match/MyObjectPool.h"
+#include "match/ZombiePlan.h"
+#include "menu/ads/Advertisements.h"
+#include "platform/anim/Animator.h"
+#include "platform/app/RunReport.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
+#include "player/FollowCam.h"
+#include "player/PlayerMaker.h"
+#include "player/PlayerScript.h"
+#include "player/WeaponControl.h"
+#include "world/CoinScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace dw {
+
+namespace {
+
+using PoolGetter = GameObject* (MyObjectPool::*)();
+
+struct PowerUpRow {
+    int lo, hi;  // inclusive range of the 1..100 draw
+    PoolGetter get;
+    bool inEndless;  // endless matches never drop health
+};
+constexpr PowerUpRow kPowerUps[] = {
+    {1, 19, &MyObjectPool::GetXlr8, true},   {20, 39, &MyObjectPool::GetShield, true},
+    {40, 59, &MyObjectPool::GetBomb, true},  {60, 84, &MyObjectPool::GetHealth, false},
+    {85, 100, &MyObjectPool::GetSloMo, true},
+};
+
+// Stored records are plain ints; a long career must not wrap them negative.
+int SaturatingAdd(int a, int b) {
+    const long long s = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(s, INT_MIN, INT_MAX));
+}
+
+Vec3 DropPoint(const Vec3& pos) { return {pos.x, GameLogic::kDropHeight, pos.z}; }
+
+}  // namespace
+
+// ---- creation and first frame ---------------------------------------------------------------
+
+void GameLogic::OnCreate() {
+    RegisterReport();
+    World& w = world();
+    // Started from the menu: the roster builds the chosen hero at one of the start points.
+    if (GameObject* makerObject = w.Find("PlayerMaker")) {
+        pMaker = makerObject->GetComponent<PlayerMaker>();
+        const int i = Random::Range(0, 2);
+        PlayerMaker* m = pMaker.Get();
+        Transform* start = i >= 0 && i < static_cast<int>(spawnPos.size()) ? spawnPos[static_cast<size_t>(i)].Get() : nullptr;
+        if (m && start) {
+            const Vec3 pos = start->Position();
+            m->SpawnHero(pos);
+            if (Transform* first = spawnPos.empty() ? nullptr : spawnPos[0].Get()) first->SetPosition(pos);
+        }
+    }
+    if (GameObject* hero = w.FindWithTag("Player")) {
+        player = &hero->transform();
+        playerControl = hero->GetComponent<PlayerScript>();
+    }
+    if (GameObject* ui = w.FindWithTag("UI")) uiAnim = ui->GetComponent<Animator>();
+    if (GameObject* rig = w.FindWithTag("CamBox")) fcam = rig->GetComponent<FollowCam>();
+    EnemyWorldCanvas = w.FindWithTag("WCanvas");
+}
+
+void GameLogic::OnFirstFrame() {
+    activeCamera = Camera::Main();
+    aud = GetComponent<AudioSource>();
+    CollectPoints();
+    timeBetweenSpawn = 0.3f;
+    if (IsEndless) {
+        InvokeRepeating(&GameLogic::EndlessZoms, 0.0f, endlessDelay);
+        if (Text* t = waveText.Get()) t->gameObject().SetActive(false);
+    } else {
+        InvokeRepeating(&GameLogic::SwitchOn, 5.0f, 1.0f);
+    }
+    ShowNumber(zomsRemain.Get(), waveLength);
+    UpdateSettings();
+    // Every match start lets the menu offer gift videos again.
+    if (Advertisements* ads = Advertisements::GlobalAds.Get()) ads->GiftAd_Num = 0;
+    if (snowPs) MakeItSnow();
+}
+
+void GameLogic::CollectPoints() {
+    // Own transform first, then descendants depth first; inactive subtrees are left out.
+    points.clear();
+    std::vector<GameObject*> stack;
+    stack.push_back(&gameObject());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->ActiveInHierarchy()) continue;
+        points.emplace_back(&o->transform());
+        const auto& kids = o->Children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+    }
+}
+
+// ---- frame step ---------------------------------------------------------------------------
+
+void GameLogic::OnFrame() {
+    if (!IsEndless) WaveControl();
+    TechBeep();
+    // The back key's Pause joins here once input is wired into the map scene.
+    if (IsEndless) Timer();
+    BillboardUI();
+}
+
+void GameLogic::WaveControl() {
+    if (!activated) return;
+    timer += Time::DeltaTime();
+    if (timer > timeBetweenSpawn) {
+        timer = 0.0f;
+        SpawnZombie();
+    }
+}
+
+void GameLogic::EndlessZoms() { SpawnZombie(); }
+
+void GameLogic::SpawnZombie() {
+    const int n = static_cast<int>(points.size());
+    const int index = Random::Range(1, std::max(1, n - 1));  // 0 is the driver itself
+    Transform* point = index >= 1 && index < n ? points[static_cast<size_t>(index)].Get() : nullptr;
+    if (!point) return;
+    if (spawnCount - diedZoms >= maxEndless) return;  // alive cap
+
+    ZombiePlan* plan = ZombiePlan::zPlan.Get();
+    GameObject* enemy = nullptr;
+    if (plan) enemy = IsEndless ? plan->EndlessWave() : plan->ForWave(waveNum);
+    if (!enemy) return;  // the next tick tries again
+
+    enemy->transform().SetPosition(point->Position());
+    enemy->SetActive(true);
+    ++spawnCount;
+    ++totalSpawned;
+    if (!IsEndless && spawnCount == waveLength) {
+        activated = false;
+        spawnCount = 0;
+    }
+}
+
+void GameLogic::SwitchOn() {
+    // At least, not exactly, waveLength: deaths of enemies no wave spawned (dogs) can carry the
+    // count past waveLength between two polls, and the wave must still end.
+    if (activated || diedZoms < waveLength) return;
+    activated = true;
+    waveLength = waveLength + difficulty + Random::Range(0, 4);
+    diedZoms = 0;
+    if (aud) aud->Play();
+    ++waveNum;
+    if (Text* t = waveText.Get()) {
+        char buf[24];
+        const int len = std::snprintf(buf, sizeof buf, "WAVE %d", waveNum);
+        t->SetText(std::string_view(buf, static_cast<size_t>(std::max(0, len))));
+    }
+    ShowRemaining();
+    WaveClearFX();
+}
+
+void GameLogic::WaveClearFX() {
+    if (Animator* a = uiAnim.Get()) a->SetTrigger("WaveClear");
+    if (FollowCam* c = fcam.Get()) c->SlowMO(1.0f);
+    if (aud && waveJingle) aud->PlayOneShot(waveJingle);
+    Invoke(&GameLogic::Speak, 1.0f);
+}
+
+void GameLogic::Speak() {
+    if (FollowCam* c = fcam.Get()) c->PlayerSpeak();
+}
+
+// ---- counters -------------------------------------------------------------------------------
+
+void GameLogic::ShowNumber(Text* text, int value) {
+    if (!text) return;
+    char buf[16];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    text->SetText(std::string_view(buf, static_cast<size_t>(res.ptr - buf)));
+}
+
+void GameLogic::ShowRemaining() {
+    // Extra deaths can outrun the wave's count; the HUD never shows a negative remainder.
+    ShowNumber(zomsRemain.Get(), std::max(0, waveLength - diedZoms));
+}
+
+void GameLogic::KillCounter() {
+    ++killCount;
+    ShowNumber(killCountText.Get(), killCount);
+    RemainCounter();
+}
+
+void GameLogic::RemainCounter() {
+    ++diedZoms;
+    ++totalDied;
+    if (!IsEndless) ShowRemaining();
+}
+
+// ---- drops -----------------------------------------------------------------------------------
+
+void GameLogic::SpawnChest(const Vec3& pos) {
+    if (IsEndless || diedZoms != waveLength) return;
+    GameObject* chest = coinChest.Get();
+    if (!chest) return;
+    chest->transform().SetPosition(DropPoint(pos));
+    Invoke(&GameLogic::SpawnChestNow, 3.0f);
+}
+
+void GameLogic::SpawnChestNow() {
+    if (GameObject* chest = coinChest.Get()) chest->SetActive(true);
+}
+
+void GameLogic::PlaceDrop(GameObject* pickup, const Vec3& pos) {
+    const Vec3 p = DropPoint(pos);
+    pickup->transform().SetPosition(p);
+    if (CoinScript* cs = pickup->GetComponent<CoinScript>()) cs->iniPos = p;
+    pickup->SetActive(true);
+}
+
+void GameLogic::SpawnCoin(const Vec3& pos) {
+    const int r = Random::Range(1, 10);
+    MyObjectPool* pool = MyObjectPool::myPool.Get();
+    if (!pool) return;
+    GameObject* c = r <= 8 ? pool->GetCoin() : pool->GetCoinRed();
+    if (c) PlaceDrop(c, pos);
+}
+
+void GameLogic::SpawnPowerUp(const Vec3& pos) {
+    const int r = Random::Range(1, 100);
+    MyObjectPool* pool = MyObjectPool::myPool.Get();
+    if (!pool) return;
+    for (const PowerUpRow& row : kPowerUps) {
+        if (r < row.lo || r > row.hi) continue;
+        if (IsEndless && !row.inEndless) return;
+        if (GameObject* p = (pool->*row.get)()) PlaceDrop(p, pos);
+        return;
+    }
+}
+
+// ---- timer and records -----------------------------------------------------------------------
+
+void GameLogic::Timer() {
+    const double t = Time::TimeSinceSceneLoad();
+    const long long minutes = static_cast<long long>(std::floor(t / 60.0));
+    const long long seconds = static_cast<long long>(std::floor(t - static_cast<double>(minutes) * 60.0));
+    char buf[sizeof timerBuf_];
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld", minutes, seconds);
+    // Assigned only when the shown second changes, so the frame loop does not churn strings.
+    if (std::strcmp(buf, timerBuf_) == 0) return;
+    std::memcpy(timerBuf_, buf, sizeof buf);
+    niceTime.assign(timerBuf_);
+    if (Text* text = timerText.Get()) text->SetText(niceTime);
+}
+
+void GameLogic::SaveStats() {
+    const int highestKills = Prefs::GetInt("highestKills", 0);
+    const int highestWaves = Prefs::GetInt("highestWaves", 0);
+    const int totalKills = Prefs::GetInt("totalKills", 0);
+    const int totalWaves = Prefs::GetInt("totalWaves", 0);
+    const int highestKillsT = Prefs::GetInt("highestKills_T", 0);
+    const int maxTime = Prefs::GetInt("maxTime", 0);
+    if (IsEndless) {
+        if (killCount > highestKillsT) Prefs::SetInt("highestKills_T", killCount);
+        const float t = static_cast<float>(Time::TimeSinceSceneLoad());
+        if (t > static_cast<float>(maxTime)) Prefs::SetInt("maxTime", static_cast<int>(std::min(t, 2.0e9f)));
+    } else if (killCount > highestKills) {
+        Prefs::SetInt("highestKills", killCount);
+    }
+    if (waveNum > highestWaves) Prefs::SetInt("highestWaves", waveNum);
+    Prefs::SetInt("totalKills", SaturatingAdd(totalKills, killCount));
+    Prefs::SetInt("totalWaves", SaturatingAdd(totalWaves, waveNum));
+}
+
+// ---- operations for other components and the scene's controls --------------------------------
+
+void GameLogic::BlastSound() {
+    if (aud && blast) aud->PlayOneShot(blast);
+}
+
+GameObject* GameLogic::GetSpecialWPN(int id) const {
+    switch (id) {
+        case 1: return specialWPN_1.Get();
+        case 2: return specialWPN_2.Get();
+        case 3: return specialWPN_3.Get();
+        default: return nullptr;
+    }
+}
+
+void GameLogic::ChangeCam() {
+    camNum = camNum + 1 >= 3 ? 0 : camNum + 1;
+    for (const Ref<Camera>& c : cams) {
+        if (Camera* cam = c.Get()) cam->SetEnabled(false);
+    }
+    Camera* chosen = camNum < static_cast<int>(cams.size()) ? cams[static_cast<size_t>(camNum)].Get() : nullptr;
+    if (!chosen) return;
+    chosen->SetEnabled(true);
+    activeCamera = chosen;
+}
+
+void GameLogic::ReloadWeapon() {
+    if (WeaponControl* wc = weaponCont.Get()) wc->Reload();
+}
+
+void GameLogic::ClickSound() {
+    if (aud && click) aud->PlayOneShot(click);
+}
+
+void GameLogic::RemovePlayer() {
+    if (Transform* p = player.Get()) p->gameObject().SetActive(false);
+    if (GameObject* progress = world().FindWithTag("Progress")) {
+        if (InGameProgress* ig = progress->GetComponent<InGameProgress>()) ig->CoinDoubler = false;
+    }
+    PlayerMaker* m = pMaker.Get();
+    if (!m) m = PlayerMaker::maker.Get();
+    if (m) m->SaveCoins();
+}
+
+void GameLogic::SwitchOff() {
+    activated = false;
+    spawnCount = 0;
+}
+
+void GameLogic::DifficultyUpgrade() { waveLength += difficulty + Random::Range(0, 4); }
+
+void GameLogic::CalculatePosition() {
+    Transform* p = player.Get();
+    if (!p) return;
+    Vec3 pos = transform().Position();
+    const Vec3 hero = p->Position();
+    pos.x = hero.x;
+    pos.z = hero.z;
+    transform().SetPosition(pos);
+}
+
+void GameLogic::Pause() {
+    if (isPaused) return;
+    if (Animator* a = uiAnim.Get()) a->SetTrigger("PauseIn");
+    isPaused = true;
+    if (GameObject* hud = hudCanvas.Get()) hud->SetActive(false);
+    Time::SetTimeScale(0.0f);
+    if (FollowCam* c = fcam.Get()) c->PauseSound(true);
+}
+
+void GameLogic::UnPause() {
+    if (!isPaused) return;
+    if (Animator* a = uiAnim.Get()) a->SetTrigger("PauseOut");
+    isPaused = false;
+    if (GameObject* hud = hudCanvas.Get()) hud->SetActive(true);
+    Time::SetTimeScale(1.0f);
+    if (FollowCam* c = fcam.Get()) c->PauseSound(false);
+}
+
+// ---- atmosphere ------------------------------------------------------------------------------
+
+void GameLogic::TechBeep() {
+    PlayerScript* pc = playerControl.Get();
+    Transform* root = playerRoot.Get();
+    GameObject* note = techDiff.Get();
+    if (!pc || !root || !note || pc->health >= 1.0f) return;
+    if (glm::distance(root->Position(), transform().Position()) > 18.0f && !note->ActiveInHierarchy()) note->SetActive(true);
+}
+
+void GameLogic::BillboardUI() {
+    GameObject* canvas = EnemyWorldCanvas.Get();
+    Camera* cam = activeCamera.Get();
+    if (!canvas || !cam) return;
+    Transform& t = canvas->transform();
+    t.LookAt(t.Position() + cam->transform().Forward(), cam->transform().Up());
+}
+
+void GameLogic::UpdateSettings() {
+    // The sun's shadow switch joins here with the renderer's lights.
+    InGameProgress* progress = nullptr;
+    if (GameObject* p = world().FindWithTag("Progress")) progress = p->GetComponent<InGameProgress>();
+    if (progress) {
+        if (progress->IsMusicOn) {
+            if (AudioSource* m = musicPlayer.Get()) m->SetEnabled(true);
+        } else {
+            if (AudioSource* m = musicPlayer.Get()) m->SetEnabled(false);
+            if (AudioSource* a = AmbAudio.Get()) a->SetEnabled(true);
+        }
+    }
+    const int r = Random::Range(1, 100);
+    if (IsEndless) return;  // endless maps play in daylight and dry
+    SetTime(r);
+    if (r <= 32) MakeItRain();
+}
+
+void GameLogic::SetTime(int rand) {
+    if (rand <= 24) {
+        MakeNight();
+    } else if (rand <= 34) {
+        MakeEvening();
+    }
+}
+
+void GameLogic::MakeEvening() {
+    // Swapping the day light for the evening light and the evening sky colour comes with the
+    // renderer's lights and ambient colour.
+}
+
+void GameLogic::MakeNight() {
+    // The light swap and the night sky colour come with the renderer's lights.
+    if (GameObject* fx = nightFx.Get()) fx->SetActive(true);
+}
+
+void GameLogic::MakeItRain() {
+    // The thunder light and its lightning loop come with the renderer's lights.
+    FollowHero(rainPs.Get());
+}
+
+void GameLogic::MakeItSnow() { FollowHero(snowPs.Get()); }
+
+void GameLogic::FollowHero(GameObject* effect) {
+    if (!effect) return;
+    effect->SetActive(true);
+    Transform* hero = player.Get();
+    if (!hero) return;
+    Vec3 pos = effect->transform().Position();
+    const Vec3 h = hero->Position();
+    pos.x = h.x;
+    pos.z = h.z;
+    effect->transform().SetPosition(pos);
+    effect->transform().SetParent(hero, true);
+}
+
+// ---- run report ------------------------------------------------------------------------------
+
+void GameLogic::RegisterReport() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    RunReport::AddContributor([](RunReport& r) {
+        if (!World::HasCurrent()) return;
+        GameLogic* g = World::Current().FindObjectOfType<GameLogic>();
+        if (!g) return;
+        r.SetNumber("wave", g->waveNum);
+        r.SetNumber("kills", g->killCount);
+        r.SetNumber("deaths_in_wave", g->diedZoms);
+        r.SetNumber("spawned", g->totalSpawned);
+        MyObjectPool* pool = MyObjectPool::myPool.Get();
+        int alive = 0;
+        std::string free = "{";
+        if (pool) {
+            for (int i = 0; i < MyObjectPool::kPoolCount; ++i) {
+                const MyObjectPool::Pool p = pool->PoolAt(i);
+                if (i > 0) free += ",";
+                free += RunReport::Quote(std::string(p.name)) + ":" + std::to_string(MyObjectPool::FreeCount(*p.list));
+                // A living zombie is active and not yet dead (a corpse stays active for 25 s).
+                if (!MyObjectPool::IsEnemyPool(i)) continue;
+                for (const Ref<GameObject>& ref : *p.list) {
+                    GameObject* o = ref.Get();
+                    if (!o || !o->ActiveInHierarchy()) continue;
+                    const RagZomControl* z = o->GetComponent<RagZomControl>();
+                    if (!z || !z->isDead) ++alive;
+                }
+            }
+        }
+        free += "}";
+        r.SetNumber("alive_enemies", alive);
+        r.Set("pool_free", free);
+    });
+}
+
+}  // namespace dw

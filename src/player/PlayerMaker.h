@@ -1,0 +1,32 @@
+// The persistent roster and wallet: chosen hero and weapon ids, the coin balance, and the hero builder.
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Template.h"
+
+namespace dw {
+
+class PlayerMaker : public Behaviour {
+public:
+    static Ref<PlayerMaker> maker;  // the single instance, set on creation
+
+    int currentPlayer = 0;  // hero id chosen in the hero shop
+    int currentWeapon = 0;  // weapon id chosen in the shops
+    TemplateRef selectedPlayer = nullptr;  // hero template used by the last SpawnHero
+    TemplateRef selectedWeapon = nullptr;  // weapon template used by the last SpawnHero
+    int MyMoney = 0;                       // coin balance
+
+    void OnCreate() override;
+
+    // Builds the chosen hero (tagged "Player") with the chosen weapon at `pos`.
+    // The hero and weapon template tables are filled in by the roster issue; until then this only
+    // logs that no hero was built, and the map keeps the hero placed in its scene.
+    void SpawnHero(const Vec3& pos);
+    // Writes MyMoney into the coin bank file. Filled in by the save-data issue; until then it logs
+    // that nothing was written.
+    void SaveCoins();
+};
+
+}  // namespace dw
