@@ -1,6 +1,7 @@
 // Build index table of the game's scenes.
 #include "content/SceneCatalog.h"
 
+#include "content/scenes/AnimPreviewScene.h"
 #include "content/scenes/CoreDemoScene.h"
 #include "content/scenes/Map1Scene.h"
 #include "platform/core/World.h"
@@ -10,6 +11,7 @@ namespace dw {
 void SceneCatalog::RegisterAll(World& world) {
     world.RegisterScene(0, "CoreDemo", CoreDemoScene::Build);
     world.RegisterScene(4, "Map1", Map1Scene::Build);
+    world.RegisterScene(11, "AnimPreview", AnimPreviewScene::Build);
 }
 
 }  // namespace dw

@@ -1,9 +1,82 @@
 // Parameter storage of the animator: a short list searched by name (controllers have a handful).
 #include "platform/anim/Animator.h"
 
+#include "platform/anim/AnimationSet.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorPlayback.h"
+
 #include <cmath>
 
 namespace dw {
+
+Animator::Animator() : playback_(std::make_unique<AnimatorPlayback>()) {}
+Animator::~Animator() = default;
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    controller_ = std::move(controller);
+    if (controller_) {
+        for (const auto& decl : controller_->Params()) {
+            if (Param* p = Find(decl.name)) {
+                p->type = decl.type;
+            } else {
+                params_.push_back({decl.name, decl.type, decl.defaultValue});
+            }
+        }
+    }
+    playback_->layers.clear();
+    if (controller_) {
+        for (const AnimLayer& l : controller_->Layers()) {
+            AnimLayerPlayback lp;
+            lp.current = l.states.empty() ? -1 : Clamp(l.defaultState, 0, static_cast<int>(l.states.size()) - 1);
+            playback_->layers.push_back(std::move(lp));
+        }
+    }
+    playback_->bound = false;
+}
+
+void Animator::SetAnimationSet(std::shared_ptr<const AnimationSet> set) {
+    if (set == animationSet_) return;
+    animationSet_ = std::move(set);
+    playback_->bound = false;
+}
+
+bool Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    if (!controller_ || layer < 0 || layer >= static_cast<int>(playback_->layers.size())) return false;
+    const int s = controller_->FindState(stateName, layer);
+    if (s < 0) return false;
+    AnimLayerPlayback& lp = playback_->layers[layer];
+    lp.current = s;
+    lp.currentTime = normalizedTime;
+    lp.previous = -1;
+    lp.fadeElapsed = lp.fadeDuration = 0.0f;
+    return true;
+}
+
+std::string_view Animator::CurrentStateName(int layer) const {
+    if (!controller_ || layer < 0 || layer >= static_cast<int>(playback_->layers.size())) return {};
+    const int s = playback_->layers[layer].current;
+    if (s < 0) return {};
+    return controller_->Layers()[layer].states[s].name;
+}
+
+float Animator::CurrentNormalizedTime(int layer) const {
+    if (layer < 0 || layer >= static_cast<int>(playback_->layers.size())) return 0.0f;
+    return playback_->layers[layer].currentTime;
+}
+
+bool Animator::IsInTransition(int layer) const {
+    if (layer < 0 || layer >= static_cast<int>(playback_->layers.size())) return false;
+    return playback_->layers[layer].previous >= 0;
+}
+
+void Animator::Rebind() { playback_->bound = false; }
+
+bool Animator::ParamValue(std::string_view name, float& value) const {
+    const Param* p = Find(name);
+    if (!p) return false;
+    value = p->value;
+    return true;
+}
 
 Animator::Param* Animator::Find(std::string_view name) {
     for (Param& p : params_) {

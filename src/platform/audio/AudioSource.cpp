@@ -16,9 +16,7 @@ void AudioSource::Stop() {
     time = 0.0f;
 }
 
-void AudioSource::Pause() {
-    if (playing_) paused_ = true;
-}
+void AudioSource::Pause() { paused_ = true; }
 
 void AudioSource::UnPause() { paused_ = false; }
 
@@ -27,12 +25,17 @@ void AudioSource::PlayOneShot(const ClipRef& c, float volumeScale) {
     lastOneShot = c;
     lastOneShotVolume = volumeScale;
     ++oneShotRequests;
+    if (pendingCount_ < kMaxPendingOneShots) pending_[pendingCount_++] = {c, volumeScale};
 }
 
 void AudioSource::OnActivate() {
     if (playOnActivate) Play();
 }
 
-void AudioSource::OnDeactivate() { Stop(); }
+void AudioSource::OnDeactivate() {
+    Stop();
+    for (int i = 0; i < pendingCount_; ++i) pending_[i].clip.reset();
+    pendingCount_ = 0;
+}
 
 }  // namespace dw

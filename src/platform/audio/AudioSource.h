@@ -5,7 +5,12 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 
+#include <array>
+#include <cstdint>
+
 namespace dw {
+
+class AudioSystem;
 
 class AudioSource : public Component {
 public:
@@ -17,10 +22,13 @@ public:
     bool spatial = false;         // 3D position attenuation (false: plain 2D sound)
 
     void Play();
+    // Stops the own clip; one-shots already sounding play out.
     void Stop();
+    // Pauses the own clip and the one-shots of this source (also when only one-shots sound).
     void Pause();
     void UnPause();
-    // Plays `c` once, mixed over whatever the source plays, at `volumeScale` times the volume.
+    // Plays `c` once, mixed over whatever the source plays, at `volumeScale` times the volume, on a
+    // voice of the shared pool (the oldest one-shot gives way when all are busy).
     void PlayOneShot(const ClipRef& c, float volumeScale = 1.0f);
     // The source's own clip is playing (paused counts as not playing).
     bool IsPlaying() const { return playing_ && !paused_; }
@@ -39,9 +47,22 @@ public:
     // Set by the audio system when a non-looping clip reached its end.
     void MarkFinished() { playing_ = false; time = 0.0f; }
 
+    // One-shots requested since the audio system last ran (more in one frame are dropped).
+    static constexpr int kMaxPendingOneShots = 8;
+    int PendingOneShotCount() const { return pendingCount_; }
+
 private:
+    friend class AudioSystem;
+    struct PendingOneShot {
+        ClipRef clip;
+        float volumeScale = 1.0f;
+    };
     bool playing_ = false;
     bool paused_ = false;
+    std::array<PendingOneShot, kMaxPendingOneShots> pending_;
+    int pendingCount_ = 0;
+    uint32_t servedPlayRequests_ = 0;  // playRequests the audio system has acted on
+    int voice_ = -1;                   // the system's voice playing the own clip
 };
 
 }  // namespace dw

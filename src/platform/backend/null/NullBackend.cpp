@@ -1,7 +1,10 @@
 // Headless runs step as fast as the CPU allows with a fixed frame time.
 #include "platform/backend/null/NullBackend.h"
 
+#include "platform/anim/AnimationSystem.h"
 #include "platform/app/Application.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/World.h"
 
 namespace dw {
 
@@ -11,7 +14,10 @@ bool NullBackend::Open(const Options& options, std::string&) {
     return true;
 }
 
-void NullBackend::InstallSystems(World&) {}
+void NullBackend::InstallSystems(World& world) {
+    world.AddSystem(std::make_unique<AnimationSystem>(world));
+    world.AddSystem(CreateNullAudioSystem(world));
+}
 
 std::unique_ptr<PlatformBackend> CreateHeadlessBackend() { return std::make_unique<NullBackend>(); }
 
