@@ -2,6 +2,9 @@
 #include "platform/backend/null/NullBackend.h"
 
 #include "platform/app/Application.h"
+#include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/UiSystem.h"
 
 namespace dw {
 
@@ -11,7 +14,11 @@ bool NullBackend::Open(const Options& options, std::string&) {
     return true;
 }
 
-void NullBackend::InstallSystems(World&) {}
+// Input first: every later system and hook of the frame sees this frame's input.
+void NullBackend::InstallSystems(World& world) {
+    world.AddSystem(std::make_unique<InputSystem>());
+    world.AddSystem(std::make_unique<UiSystem>(world));
+}
 
 std::unique_ptr<PlatformBackend> CreateHeadlessBackend() { return std::make_unique<NullBackend>(); }
 
