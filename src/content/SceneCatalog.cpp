@@ -4,6 +4,7 @@
 #include "content/scenes/AnimPreviewScene.h"
 #include "content/scenes/CoreDemoScene.h"
 #include "content/scenes/Map1Scene.h"
+#include "content/scenes/UiPreviewScene.h"
 #include "platform/core/World.h"
 
 namespace dw {
@@ -12,6 +13,7 @@ void SceneCatalog::RegisterAll(World& world) {
     world.RegisterScene(0, "CoreDemo", CoreDemoScene::Build);
     world.RegisterScene(4, "Map1", Map1Scene::Build);
     world.RegisterScene(11, "AnimPreview", AnimPreviewScene::Build);
+    world.RegisterScene(UiPreviewScene::kBuildIndex, "UiPreview", UiPreviewScene::Build);
 }
 
 }  // namespace dw

@@ -5,6 +5,8 @@
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/UiSystem.h"
 
 namespace dw {
 
@@ -14,8 +16,11 @@ bool NullBackend::Open(const Options& options, std::string&) {
     return true;
 }
 
+// Input first: every later system and hook of the frame sees this frame's input.
 void NullBackend::InstallSystems(World& world) {
+    world.AddSystem(std::make_unique<InputSystem>());
     world.AddSystem(std::make_unique<AnimationSystem>(world));
+    world.AddSystem(std::make_unique<UiSystem>(world));
     world.AddSystem(CreateNullAudioSystem(world));
 }
 

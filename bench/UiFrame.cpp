@@ -1,0 +1,40 @@
+// Cost of the UI's share of a frame for the preview HUD: layout, pointer routing and batch filling.
+#include "content/SceneCatalog.h"
+#include "content/scenes/UiPreviewScene.h"
+#include "platform/app/Application.h"
+#include "platform/backend/null/NullBackend.h"
+#include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/UiSystem.h"
+
+#include <benchmark/benchmark.h>
+
+namespace dw {
+namespace {
+
+void BM_UiPreviewFrame(benchmark::State& state) {
+    Application::SetScreen(1280, 720, false);
+    World world;
+    NullBackend backend;
+    backend.InstallSystems(world);
+    SceneCatalog::RegisterAll(world);
+    world.LoadScene(UiPreviewScene::kBuildIndex);
+    for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
+    InputSystem* input = world.GetSystem<InputSystem>();
+    UiSystem* ui = world.GetSystem<UiSystem>();
+    input->PushTouch(InputEventType::TouchDown, 1, {200, 530});
+    float x = 0;
+    for (auto _ : state) {
+        x = x > 60 ? 0 : x + 3;
+        input->PushTouch(InputEventType::TouchMove, 1, {200 + x, 500});
+        world.Step(1.0f / 60.0f);
+        benchmark::DoNotOptimize(ui->Batch().Quads().data());
+    }
+    state.counters["quads"] = static_cast<double>(ui->Batch().Quads().size());
+}
+BENCHMARK(BM_UiPreviewFrame);
+
+}  // namespace
+}  // namespace dw
+
+BENCHMARK_MAIN();

@@ -1,0 +1,188 @@
+// The preview HUD, built the way the match scenes will build theirs: canvases, rects, bound buttons.
+#include "content/scenes/UiPreviewScene.h"
+
+#include "content/demo/UiPreviewDirector.h"
+#include "platform/app/RunReport.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+
+#include <cmath>
+
+namespace dw {
+
+namespace {
+// A white disc with a soft edge; `ring` > 0 leaves only a band of that width (fraction of radius).
+TextureRef MakeDisc(const char* name, int size, float ring) {
+    auto tex = std::make_shared<Texture>(name, size, size);
+    const float r = size * 0.5f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+            float a = Clamp01((1.0f - d) * r * 0.5f);
+            if (ring > 0.0f) a *= Clamp01((d - (1.0f - ring)) * r * 0.5f);
+            tex->SetPixel(x, y, {1, 1, 1, a});
+        }
+    }
+    tex->MarkChanged();
+    return tex;
+}
+
+GameObject* Rect(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
+    GameObject* o = w.CreateObject(name, parent);
+    o->AddComponent<RectTransform>()->Place(anchor, pivot, pos, size);
+    return o;
+}
+
+Text* Label(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size,
+            const char* text, float fontSize, TextAlign align, Color color = {1, 1, 1, 1}) {
+    Text* t = Rect(w, name, parent, anchor, pivot, pos, size)->AddComponent<Text>();
+    t->SetText(text);
+    t->fontSize = fontSize;
+    t->alignment = align;
+    t->color = color;
+    return t;
+}
+
+Image* Fill(World& w, const char* name, GameObject* parent, Color c) {
+    GameObject* o = w.CreateObject(name, parent);
+    o->AddComponent<RectTransform>()->Stretch();
+    Image* img = o->AddComponent<Image>();
+    img->color = c;
+    return img;
+}
+
+Slider* Bar(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size, Color fill) {
+    GameObject* o = Rect(w, name, parent, anchor, pivot, pos, size);
+    Slider* s = o->AddComponent<Slider>();
+    s->minValue = 0;
+    s->maxValue = 100;
+    Fill(w, "Background", o, {0.05f, 0.05f, 0.08f, 0.75f});
+    Image* f = Fill(w, "Fill", o, fill);
+    f->GetComponent<RectTransform>()->sizeDelta = {-6, -6};  // a 3-unit frame
+    s->fillRect = f->GetComponent<RectTransform>();
+    s->SetValue(100);
+    return s;
+}
+
+Button* MakeButton(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size,
+                   const char* label, Color c) {
+    GameObject* o = Rect(w, name, parent, anchor, pivot, pos, size);
+    Image* img = o->AddComponent<Image>();
+    img->color = c;
+    Button* b = o->AddComponent<Button>();
+    Label(w, "Label", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size, label, 24, TextAlign::MiddleCenter);
+    return b;
+}
+
+Joystick* Stick(World& w, const char* name, const char* tag, GameObject* parent, Vec2 anchor, Vec2 pos,
+                JoystickRole role, const TextureRef& disc, const TextureRef& ring) {
+    GameObject* area = Rect(w, name, parent, anchor, {0.5f, 0.5f}, pos, {240, 240});
+    area->tag = tag;
+    Image* bg = area->AddComponent<Image>();
+    bg->sprite = Sprite(ring);
+    bg->color = {1, 1, 1, 0.55f};
+    Joystick* j = area->AddComponent<Joystick>();
+    j->role = role;
+    GameObject* knob = Rect(w, "Knob", area, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    Image* k = knob->AddComponent<Image>();
+    k->sprite = Sprite(disc);
+    k->color = role == JoystickRole::Move ? Color{0.55f, 0.8f, 1.0f, 0.8f} : Color{1.0f, 0.45f, 0.35f, 0.8f};
+    j->knob = knob->GetComponent<RectTransform>();
+    return j;
+}
+}  // namespace
+
+void UiPreviewScene::Build(World& w) {
+    const TextureRef disc = MakeDisc("StickKnob", 128, 0.0f);
+    const TextureRef ring = MakeDisc("StickRing", 256, 0.12f);
+
+    // Backdrop: a screen canvas under the HUD stands in for the 3D scene.
+    GameObject* back = w.CreateObject("Backdrop");
+    back->AddComponent<RectTransform>();
+    back->AddComponent<Canvas>()->sortingOrder = -10;
+    Fill(w, "Sky", back, {0.33f, 0.45f, 0.62f, 1});
+    GameObject* ground = Rect(w, "Ground", back, {0.5f, 0}, {0.5f, 0}, {0, 0}, {0, 0});
+    ground->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 0.45f});
+    ground->AddComponent<Image>()->color = {0.27f, 0.36f, 0.22f, 1};
+    for (int i = 0; i < 6; ++i) {
+        GameObject* lane = Rect(w, "Stripe", ground, {0.5f, 0.5f}, {0.5f, 0.5f}, {-500.0f + i * 200.0f, 0}, {70, 14});
+        lane->AddComponent<Image>()->color = {0.8f, 0.78f, 0.6f, 0.6f};
+    }
+
+    GameObject* hud = w.CreateObject("HUD");
+    hud->tag = "UI";
+    hud->AddComponent<RectTransform>();
+    hud->AddComponent<Canvas>();
+
+    auto* director = w.CreateObject("UiPreview")->AddComponent<UiPreviewDirector>();
+
+    // Top left: health bar with its text, and a power-up bar below it.
+    Slider* health = Bar(w, "HealthSlider", hud, {0, 1}, {0, 1}, {30, -30}, {320, 34}, {0.85f, 0.15f, 0.15f, 1});
+    health->gameObject().tag = "HealthSlider";
+    Text* healthText = Label(w, "HealthText", &health->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {320, 34},
+                             "100/100", 22, TextAlign::MiddleCenter);
+    healthText->gameObject().tag = "HealthText";
+    Slider* speed = Bar(w, "SpeedBar", hud, {0, 1}, {0, 1}, {30, -80}, {200, 20}, {0.95f, 0.8f, 0.2f, 1});
+    Label(w, "SpeedLabel", &speed->gameObject(), {1, 0.5f}, {0, 0.5f}, {10, 0}, {160, 30}, "x2 SPEED", 18,
+          TextAlign::MiddleLeft, {1, 0.9f, 0.5f, 1});
+
+    // Top centre: wave and timer.
+    Text* wave = Label(w, "WaveText", hud, {0.5f, 1}, {0.5f, 1}, {0, -18}, {400, 60}, "WAVE 1", 48, TextAlign::MiddleCenter);
+    Text* timer = Label(w, "Timer", hud, {0.5f, 1}, {0.5f, 1}, {0, -78}, {200, 40}, "00:00", 32, TextAlign::MiddleCenter);
+
+    // Top right: kills and a pause button.
+    Label(w, "KillLabel", hud, {1, 1}, {1, 1}, {-140, -24}, {160, 40}, "KILLS", 26, TextAlign::MiddleRight, {1, 0.85f, 0.85f, 1});
+    Text* kills = Label(w, "KillCounter", hud, {1, 1}, {1, 1}, {-140, -60}, {160, 44}, "0", 40, TextAlign::MiddleRight);
+    Button* pause = MakeButton(w, "Pause", hud, {1, 1}, {1, 1}, {-24, -24}, {90, 70}, "II", {0.1f, 0.1f, 0.12f, 0.7f});
+    (void)pause;
+
+    // Bottom: the two sticks with their tags, a reload button with a radial ring, demo buttons.
+    Joystick* move = Stick(w, "MoveStick", "MoveJ", hud, {0, 0}, {200, 190}, JoystickRole::Move, disc, ring);
+    Joystick* fire = Stick(w, "FireStick", "FireJ", hud, {1, 0}, {-200, 190}, JoystickRole::Aim, disc, ring);
+    Button* reload = MakeButton(w, "Reload", hud, {1, 0}, {0.5f, 0.5f}, {-390, 120}, {96, 96}, "R", {0.15f, 0.15f, 0.2f, 0.75f});
+    reload->gameObject().tag = "Reload";
+    GameObject* ringObj = Rect(w, "ReloadRing", &reload->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84});
+    Image* reloadRing = ringObj->AddComponent<Image>();
+    reloadRing->sprite = Sprite(ring);
+    reloadRing->color = {0.4f, 1.0f, 0.5f, 0.9f};
+    reloadRing->fillMethod = ImageFill::Radial360;
+    reloadRing->fillAmount = 0.6f;
+    Button* addKill = MakeButton(w, "AddKill", hud, {0.5f, 0}, {0.5f, 0}, {-110, 30}, {200, 64}, "+1 KILL", {0.2f, 0.5f, 0.25f, 0.85f});
+    Button* nextWave = MakeButton(w, "NextWave", hud, {0.5f, 0}, {0.5f, 0}, {110, 30}, {200, 64}, "NEXT WAVE", {0.25f, 0.3f, 0.6f, 0.85f});
+
+    addKill->onClick.Bind(director, &UiPreviewDirector::KillCounter);
+    nextWave->onClick.Bind(director, &UiPreviewDirector::NextWave);
+    reload->onClick.Bind(director, &UiPreviewDirector::ReloadWeapon);
+
+    director->killText = kills;
+    director->timerText = timer;
+    director->healthText = healthText;
+    director->waveText = wave;
+    director->healthSlider = health;
+    director->speedSlider = speed;
+    director->reloadRing = reloadRing;
+    director->moveStick = move;
+    director->fireStick = fire;
+
+    static bool reportRegistered = false;
+    if (!reportRegistered) {
+        reportRegistered = true;
+        RunReport::AddContributor([](RunReport& r) {
+            if (!World::HasCurrent()) return;
+            World& cw = World::Current();
+            if (const UiSystem* ui = cw.GetSystem<UiSystem>()) {
+                r.SetNumber("ui_quads", static_cast<double>(ui->Batch().Quads().size()));
+                r.SetNumber("ui_elements", static_cast<double>(ui->ElementCount()));
+            }
+            if (const auto* d = cw.FindObjectOfType<UiPreviewDirector>()) r.SetNumber("ui_preview_kills", d->kills);
+        });
+    }
+}
+
+}  // namespace dw

@@ -1,0 +1,21 @@
+// Keyboard keys the game and its tools read, independent of the window library's key codes.
+#pragma once
+
+#include <cstdint>
+
+namespace dw {
+
+enum class KeyCode : uint8_t {
+    None = 0,
+    Escape, Space, Return, Tab, Backspace,
+    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    UpArrow, DownArrow, LeftArrow, RightArrow,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Count
+};
+
+inline constexpr int kKeyCount = static_cast<int>(KeyCode::Count);
+
+}  // namespace dw
