@@ -2,6 +2,7 @@
 #include "platform/backend/null/NullBackend.h"
 
 #include "platform/app/Application.h"
+#include "platform/physics/PhysicsSystem.h"
 
 namespace dw {
 
@@ -11,7 +12,9 @@ bool NullBackend::Open(const Options& options, std::string&) {
     return true;
 }
 
-void NullBackend::InstallSystems(World&) {}
+void NullBackend::InstallSystems(World& world) {
+    PhysicsSystem::Install(world);
+}
 
 std::unique_ptr<PlatformBackend> CreateHeadlessBackend() { return std::make_unique<NullBackend>(); }
 
