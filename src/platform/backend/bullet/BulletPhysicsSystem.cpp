@@ -145,6 +145,7 @@ BulletPhysicsSystem::BulletPhysicsSystem() {
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setGravity(B(gravity_));
     world_->setForceUpdateAllAabbs(false);
+    world_->getSolverInfo().m_numIterations = 15;  // ragdoll chains need a few more than the default to hold their limits
     colliders_.reserve(1024);
     bodies_.reserve(1024);
     writeOrder_.reserve(1024);
@@ -598,14 +599,13 @@ void BulletPhysicsSystem::BuildJoints() {
         const btTransform fb = b ? btTransform(btQuaternion::getIdentity(), B(-b->com)) * j->frameB : j->frameB;
         if (comp.Kind() == JointKind::Hinge) {
             const auto& h = static_cast<const HingeJoint&>(comp);
-            std::unique_ptr<btHingeConstraint> c =
-                b ? std::make_unique<btHingeConstraint>(*a->rb, *b->rb, fa, fb) : std::make_unique<btHingeConstraint>(*a->rb, fa);
-            c->setLimit(h.lowerLimit * kDegToRad, h.upperLimit * kDegToRad);
+            auto c = std::make_unique<btHingeConstraint>(*a->rb, b ? *b->rb : btTypedConstraint::getFixedBody(), fa, fb);
+            c->setLimit(h.lowerLimit * kDegToRad, h.upperLimit * kDegToRad, 1.0f, 0.5f, 0.5f);
             j->constraint = std::move(c);
         } else {
             const auto& k = static_cast<const ConeTwistJoint&>(comp);
-            std::unique_ptr<btConeTwistConstraint> c =
-                b ? std::make_unique<btConeTwistConstraint>(*a->rb, *b->rb, fa, fb) : std::make_unique<btConeTwistConstraint>(*a->rb, fa);
+            // Tied to the world: Bullet's fixed body sits at the origin, so frame B is the world frame.
+            auto c = std::make_unique<btConeTwistConstraint>(*a->rb, b ? *b->rb : btTypedConstraint::getFixedBody(), fa, fb);
             c->setLimit(k.swingLimit1 * kDegToRad, k.swingLimit2 * kDegToRad, k.twistLimit * kDegToRad);
             j->constraint = std::move(c);
         }
