@@ -2,6 +2,7 @@
 #include "platform/backend/null/NullBackend.h"
 
 #include "platform/app/Application.h"
+#include "platform/nav/NavSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace dw {
@@ -14,6 +15,7 @@ bool NullBackend::Open(const Options& options, std::string&) {
 
 void NullBackend::InstallSystems(World& world) {
     PhysicsSystem::Install(world);
+    NavSystem::Install(world);
 }
 
 std::unique_ptr<PlatformBackend> CreateHeadlessBackend() { return std::make_unique<NullBackend>(); }
