@@ -1,6 +1,7 @@
 // Contact and trigger events: who hears them, how often, and what happens when a side goes away.
 #include "PhysicsTestSupport.h"
 
+#include "platform/core/Ref.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
@@ -145,15 +146,25 @@ public:
     }
 };
 
-TEST(ContactEvents, HookThatDeactivatesTheOtherSideStopsFurtherEventsForThatPair) {
+// Counts into the test's own variable, so the count survives the object's destruction.
+class BeginCounter : public Behaviour {
+public:
+    int* begins = nullptr;
+    void OnContactBegin(const Contact&) override { ++*begins; }
+};
+
+TEST(ContactEvents, HookThatDestroysTheOtherSideStopsFurtherEventsForThatPair) {
     PhysicsWorld w;
     GameObject* killer = w.BodyBox("Killer", {0, 0, 0}, {1, 1, 1}, true);
     auto* d = killer->AddComponent<Destroyer>();
     GameObject* victim = w.BodyBox("Victim", {0.5f, 0, 0}, {1, 1, 1}, true);
-    auto* victimLog = victim->AddComponent<EventRecorder>();
+    int victimBegins = 0;
+    victim->AddComponent<BeginCounter>()->begins = &victimBegins;
+    const Ref<GameObject> victimRef(victim);
     w.Frames(3);
     EXPECT_EQ(d->begins, 1);
-    EXPECT_EQ(victimLog->Count("begin"), 0) << "deactivated before its turn";
+    EXPECT_EQ(victimBegins, 0) << "deactivated before its turn";
+    EXPECT_FALSE(victimRef) << "destroyed at the end of the frame";
 }
 
 TEST(ContactEvents, IgnoredLayersProduceNoContacts) {

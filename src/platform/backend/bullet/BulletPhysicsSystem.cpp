@@ -39,6 +39,25 @@ btTransform B(const Vec3& p, const Quat& q) { return btTransform(B(q), B(p)); }
 
 float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
 
+// World position, rotation and scale in one walk down the hierarchy (Transform's getters each
+// walk up again, which is quadratic in depth for ragdoll bones).
+void WorldPose(const Transform& t, Vec3& pos, Quat& rot, Vec3* scale = nullptr) {
+    const Transform* chain[64];
+    int n = 0;
+    for (const Transform* c = &t; c && n < 64; c = c->Parent()) chain[n++] = c;
+    Vec3 p(0), sc(1);
+    Quat q(1, 0, 0, 0);
+    for (int i = n - 1; i >= 0; --i) {
+        const Transform* c = chain[i];
+        p = p + q * (sc * c->LocalPosition());
+        q = q * c->LocalRotation();
+        sc = sc * c->LocalScale();
+    }
+    pos = p;
+    rot = q;
+    if (scale) *scale = sc;
+}
+
 const ObjectInfo* InfoOf(const btCollisionObject* o) { return static_cast<const ObjectInfo*>(o->getUserPointer()); }
 
 float Volume(const Collider& c, const Vec3& s) {
@@ -335,9 +354,9 @@ BulletPhysicsSystem::Body* BulletPhysicsSystem::ResolveBody(Collider& c) {
 }
 
 bool BulletPhysicsSystem::PoseOfCollider(const Collider& c, Vec3& pos, Quat& rot) const {
-    const Transform& t = c.transform();
-    rot = t.Rotation();
-    pos = t.Position() + rot * (c.Center() * t.LossyScale());
+    Vec3 p, sc;
+    WorldPose(c.transform(), p, rot, &sc);
+    pos = p + rot * (c.Center() * sc);
     return true;
 }
 
@@ -397,8 +416,11 @@ void BulletPhysicsSystem::DetachShape(Shape& s) {
         s.object.reset();
     }
     if (s.body && s.child >= 0) {
-        // Out of the compound at once so it never points at a freed shape.
-        if (s.shape) s.body->compound->removeChildShape(s.shape.get());
+        // Out of the body at once so it never points at a freed shape.
+        if (s.shape) {
+            if (s.body->rb->getCollisionShape() == s.shape.get()) s.body->rb->setCollisionShape(s.body->compound.get());
+            else s.body->compound->removeChildShape(s.shape.get());
+        }
         auto& solids = s.body->solids;
         solids.erase(std::remove(solids.begin(), solids.end(), &s), solids.end());
         s.body->shapeDirty = true;
@@ -470,8 +492,12 @@ void BulletPhysicsSystem::RebuildBody(Body& b) {
         compound->addChildShape(B(inv * (p - bodyPos) - com, inv * q), s->shape.get());
         s->child = static_cast<int>(i);
     }
-    b.rb->setCollisionShape(compound.get());
+    // A lone collider centred on the centre of mass needs no compound (cheaper pair tests).
+    const bool lone = b.solids.size() == 1 && b.solids[0]->comp->Shape() != ColliderShape::Mesh &&
+                      compound->getChildTransform(0).getOrigin().length2() < 1e-10f &&
+                      std::fabs(compound->getChildTransform(0).getRotation().getW()) > 0.999999f;
     b.compound = std::move(compound);
+    b.rb->setCollisionShape(lone ? b.solids[0]->shape.get() : b.compound.get());
     b.rb->setWorldTransform(B(bodyPos + bodyRot * com, bodyRot));
     b.rb->setInterpolationWorldTransform(b.rb->getWorldTransform());
     ApplyBodySettings(b, false);
@@ -781,25 +807,26 @@ void BulletPhysicsSystem::SyncBeforeStep(float) {
         btRigidBody& rb = *b->rb;
         const Transform& t = b->comp->transform();
         RefreshLayer(rb, b->info, b->comp->gameObject().layer);
+        Vec3 tp;
+        Quat tq;
+        WorldPose(t, tp, tq);
         if (b->kinematic) {
             if (b->hasMovePos || b->hasMoveRot) {
                 // A move: Bullet derives the body's velocity from the previous pose.
-                const Vec3 p = b->hasMovePos ? b->movePos : t.Position();
-                const Quat q = b->hasMoveRot ? b->moveRot : t.Rotation();
+                const Vec3 p = b->hasMovePos ? b->movePos : tp;
+                const Quat q = b->hasMoveRot ? b->moveRot : tq;
                 rb.setWorldTransform(B(p + q * b->com, q));
             } else {
                 // The transform is the truth: a teleport, no velocity.
-                const Vec3 p = t.Position();
-                const Quat q = t.Rotation();
-                const btTransform bt = B(p + q * b->com, q);
+                const btTransform bt = B(tp + tq * b->com, tq);
                 rb.setWorldTransform(bt);
                 rb.setInterpolationWorldTransform(bt);
             }
             continue;
         }
         // Dynamic: a transform moved by code (or a move request) teleports the body.
-        Vec3 p = t.Position();
-        Quat q = t.Rotation();
+        Vec3 p = tp;
+        Quat q = tq;
         bool teleport = !b->hasWritten || glm::length(p - b->writtenPos) > 1e-4f ||
                         std::fabs(glm::dot(q, b->writtenRot)) < 0.999999f;
         if (b->hasMovePos) p = b->movePos, teleport = true;
