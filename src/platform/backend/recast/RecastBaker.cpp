@@ -82,8 +82,9 @@ bool RecastBaker::Bake(const NavGeometry& g, std::vector<uint8_t>& data, int& po
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) return false;
     hf.reset();
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
-    if (!rcBuildDistanceField(&ctx, *chf)) return false;
-    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
+    // Layer partitioning: much cheaper than watershed on a large single tile, and without the long
+    // slivers of the monotone partition.
+    if (!rcBuildLayerRegions(&ctx, *chf, 0, cfg.minRegionArea)) return false;
 
     std::unique_ptr<rcContourSet, ContourDel> cset(rcAllocContourSet());
     if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return false;
