@@ -1,12 +1,10 @@
 // Headless runs step as fast as the CPU allows with a fixed frame time.
 #include "platform/backend/null/NullBackend.h"
 
-#include "platform/anim/AnimationSystem.h"
 #include "platform/app/Application.h"
+#include "platform/app/EngineSystems.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
-#include "platform/input/InputSystem.h"
-#include "platform/ui/UiSystem.h"
 
 namespace dw {
 
@@ -16,11 +14,8 @@ bool NullBackend::Open(const Options& options, std::string&) {
     return true;
 }
 
-// Input first: every later system and hook of the frame sees this frame's input.
 void NullBackend::InstallSystems(World& world) {
-    world.AddSystem(std::make_unique<InputSystem>());
-    world.AddSystem(std::make_unique<AnimationSystem>(world));
-    world.AddSystem(std::make_unique<UiSystem>(world));
+    EngineSystems::InstallCommon(world);
     world.AddSystem(CreateNullAudioSystem(world));
 }
 

@@ -1,0 +1,175 @@
+// The physics system on Bullet: bodies as compound rigid bodies, static and trigger colliders as
+// collision objects, joints as constraints, and the contact bookkeeping that turns manifolds into events.
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ContactPoint.h"
+#include "platform/physics/PhysicsSystem.h"
+
+#include <memory>
+#include <vector>
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionShape;
+class btCompoundShape;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btRigidBody;
+class btSequentialImpulseConstraintSolver;
+class btTriangleMesh;
+class btTypedConstraint;
+struct btOverlapFilterCallback;
+
+namespace dw {
+
+class BulletPhysicsSystem : public PhysicsSystem {
+public:
+    BulletPhysicsSystem();
+    ~BulletPhysicsSystem() override;
+
+    void PhysicsStep(float stepSeconds) override;
+    void SceneUnloading(Scene& scene) override;
+    void SceneActivating(Scene& scene) override;
+
+    void SetGravity(const Vec3& g) override;
+    Vec3 Gravity() const override { return gravity_; }
+    int OverlapSphere(const Vec3& centre, float radius, std::vector<Collider*>& out, uint32_t layerMask,
+                      bool hitTriggers) override;
+    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, uint32_t layerMask, bool hitTriggers) override;
+    Vec3 MoveCharacter(const CapsuleCollider& capsule, const Vec3& from, const Vec3& delta) override;
+    size_t BodyCount() const override { return bodies_.size(); }
+    size_t ColliderCount() const override { return colliders_.size(); }
+    size_t ContactPairCount() const override { return pairs_.size(); }
+
+    // What a Bullet collision object stands for (its user pointer).
+    struct Body;
+    struct Shape;
+    struct ObjectInfo {
+        Body* body = nullptr;     // the body the object moves with, null for static
+        Shape* collider = nullptr;  // the collider of a static or trigger object, null for a body
+        int layer = 0;
+    };
+    // A collider in the world.
+    struct Shape {
+        Collider* comp = nullptr;
+        Body* body = nullptr;    // attached body
+        int child = -1;          // index in the body's compound (solid colliders on a body)
+        std::unique_ptr<btCollisionShape> shape;
+        std::unique_ptr<btTriangleMesh> mesh;
+        std::unique_ptr<btCollisionObject> object;  // static or trigger colliders
+        ObjectInfo info;
+        uint32_t version = 0;  // transform version when the static pose was taken
+        bool dirty = true;
+        size_t index = 0;      // in colliders_
+    };
+    struct Body {
+        Rigidbody* comp = nullptr;
+        std::unique_ptr<btCompoundShape> compound;
+        std::unique_ptr<btRigidBody> rb;
+        std::vector<Shape*> solids;  // compound children, in child order
+        ObjectInfo info;
+        Vec3 com{0, 0, 0};  // centre of mass in the body object's frame (rotation only, metres)
+        bool shapeDirty = true;
+        bool kinematic = false;
+        bool hasMovePos = false, hasMoveRot = false;
+        Vec3 movePos{0, 0, 0};
+        Quat moveRot{1, 0, 0, 0};
+        bool hasWritten = false;
+        Vec3 writtenPos{0, 0, 0};
+        Quat writtenRot{1, 0, 0, 0};
+        size_t index = 0;  // in bodies_
+    };
+
+protected:
+    void AddCollider(Collider& c) override;
+    void RemoveCollider(Collider& c) override;
+    void ColliderChanged(Collider& c) override;
+    void AddBody(Rigidbody& b) override;
+    void RemoveBody(Rigidbody& b) override;
+    void BodySettingsChanged(Rigidbody& b) override;
+    void AddJoint(Joint& j) override;
+    void RemoveJoint(Joint& j) override;
+    void Flush() override;
+    void LayerMatrixChanged() override;
+    Vec3 BodyVelocity(const Rigidbody& b, bool angular) const override;
+    void SetBodyVelocity(Rigidbody& b, const Vec3& v, bool angular) override;
+    void PushBody(Rigidbody& b, const Vec3& v, ForceMode mode, bool torque, const Vec3* worldPoint) override;
+    void MoveBody(Rigidbody& b, const Vec3* position, const Quat* rotation) override;
+    bool BodyPose(const Rigidbody& b, Vec3& position, Quat& rotation, Vec3& centreOfMass) const override;
+    bool BodySleeping(const Rigidbody& b) const override;
+    void SetBodySleeping(Rigidbody& b, bool sleeping) override;
+
+private:
+    struct JointRec;
+    struct Pair {
+        uint64_t key = 0;
+        Shape* a = nullptr;  // lower serial
+        Shape* b = nullptr;
+        bool trigger = false;
+        bool alive = true;      // false once ended by a collider leaving
+        bool announced = false; // its begin / enter was delivered
+        int pointCount = 0;
+        ContactPoint points[4];  // normals point from b toward a
+    };
+    enum class EventType { Begin, End, Enter, Stay, Exit };
+    struct Event {
+        Event(EventType t, size_t p, Collider* x, Collider* y) : type(t), pair(p), a(x), b(y) {}
+        EventType type;
+        size_t pair;  // index in pairs_ (Begin, Enter, Stay)
+        Ref<Collider> a, b;
+        int pointCount = 0;
+        ContactPoint points[4];
+    };
+
+    Shape* ShapeOf(const Collider& c) const { return static_cast<Shape*>(Handle(c)); }
+    Body* BodyOf(const Rigidbody& b) const { return static_cast<Body*>(Handle(b)); }
+    Body* ResolveBody(Collider& c);
+    void PlaceShape(Shape& s);
+    void DetachShape(Shape& s);
+    void BuildShape(Shape& s);
+    void RebuildBody(Body& b);
+    void ApplyBodySettings(Body& b, bool teleport);
+    void MarkSubtreeDirty(GameObject& o);
+    void BuildJoints();
+    void DestroyConstraint(JointRec& j);
+    void DestroyJointsOf(Body& b);
+    void SortBodies();
+    void SyncBeforeStep(float dt);
+    void WriteBackAfterStep();
+    void CollectPairs();
+    void DeliverEvents();
+    void Deliver(EventType type, Collider& self, Collider& other, const ContactPoint* points, int count, bool flip);
+    void WakeAround(const btCollisionObject& o);
+    void EndPairsOf(Shape& s);
+    void RefreshLayer(btCollisionObject& o, ObjectInfo& info, int layer);
+    bool PoseOfCollider(const Collider& c, Vec3& pos, Quat& rot) const;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+    Vec3 gravity_{0, -9.81f, 0};
+
+    std::vector<Shape*> colliders_;  // owned
+    std::vector<Body*> bodies_;      // owned
+    std::vector<JointRec*> joints_;  // owned
+    std::vector<Body*> writeOrder_;  // bodies, parents before children
+    bool structureDirty_ = false;
+    bool orderDirty_ = false;
+    bool jointsDirty_ = false;
+    bool quiet_ = false;      // scene teardown: no events
+    bool stepping_ = false;
+
+    std::vector<Pair> pairs_;    // open pairs after the last step, sorted by key
+    std::vector<Pair> current_;  // scratch: pairs found this step
+    std::vector<Pair> merged_;   // scratch
+    std::vector<Event> events_;  // scratch
+    std::vector<GameObject*> receivers_;
+};
+
+}  // namespace dw
