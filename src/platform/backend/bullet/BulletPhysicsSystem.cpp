@@ -94,7 +94,27 @@ struct PairFilter : btOverlapFilterCallback {
         if (!a || !b) return true;  // query objects
         if (!a->body && !b->body) return false;
         if (a->body && a->body == b->body) return false;
-        return system->LayersCollide(a->layer, b->layer);
+        if (!system->LayersCollide(a->layer, b->layer)) return false;
+        // Without a dynamic side a pair only matters for its events: with nobody to hear them
+        // (animated ragdoll bones against each other or the city) it is skipped entirely.
+        const bool aDynamic = a->body && !a->body->kinematic, bDynamic = b->body && !b->body->kinematic;
+        if (!aDynamic && !bDynamic) return HasListener(*a) || HasListener(*b);
+        return true;
+    }
+    static bool ObjectListens(const GameObject& o) {
+        for (const auto& c : o.Components()) {
+            if (dynamic_cast<const Behaviour*>(c.get())) return true;
+        }
+        return false;
+    }
+    static bool HasListener(const BulletPhysicsSystem::ObjectInfo& info) {
+        if (info.collider && ObjectListens(info.collider->comp->gameObject())) return true;
+        if (!info.body) return false;
+        if (ObjectListens(info.body->comp->gameObject())) return true;
+        for (const BulletPhysicsSystem::Shape* s : info.body->solids) {
+            if (ObjectListens(s->comp->gameObject())) return true;
+        }
+        return false;
     }
 };
 
