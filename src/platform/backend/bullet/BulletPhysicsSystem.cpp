@@ -107,7 +107,12 @@ struct PairFilter : btOverlapFilterCallback {
         }
         return false;
     }
+    // Asked per overlap per step, so the answer is kept until the body's shape is rebuilt.
     static bool HasListener(const BulletPhysicsSystem::ObjectInfo& info) {
+        if (info.listens < 0) info.listens = ComputeListener(info) ? 1 : 0;
+        return info.listens != 0;
+    }
+    static bool ComputeListener(const BulletPhysicsSystem::ObjectInfo& info) {
         if (info.collider && ObjectListens(info.collider->comp->gameObject())) return true;
         if (!info.body) return false;
         if (ObjectListens(info.body->comp->gameObject())) return true;
@@ -518,6 +523,7 @@ void BulletPhysicsSystem::RebuildBody(Body& b) {
                       std::fabs(compound->getChildTransform(0).getRotation().getW()) > 0.999999f;
     b.compound = std::move(compound);
     b.rb->setCollisionShape(lone ? b.solids[0]->shape.get() : b.compound.get());
+    b.info.listens = -1;  // its colliders changed
     b.rb->setWorldTransform(B(bodyPos + bodyRot * com, bodyRot));
     b.rb->setInterpolationWorldTransform(b.rb->getWorldTransform());
     ApplyBodySettings(b, false);

@@ -51,6 +51,7 @@ public:
         Body* body = nullptr;     // the body the object moves with, null for static
         Shape* collider = nullptr;  // the collider of a static or trigger object, null for a body
         int layer = 0;
+        mutable int8_t listens = -1;  // a behaviour may hear this object's events; -1 until asked
     };
     // A collider in the world.
     struct Shape {
