@@ -2,6 +2,8 @@
 #include "platform/backend/null/NullBackend.h"
 
 #include "platform/app/Application.h"
+#include "platform/core/World.h"
+#include "platform/render/RenderSystem.h"
 
 namespace dw {
 
@@ -11,7 +13,10 @@ bool NullBackend::Open(const Options& options, std::string&) {
     return true;
 }
 
-void NullBackend::InstallSystems(World&) {}
+void NullBackend::InstallSystems(World& world) {
+    // Visibility and particles run headless too, so game logic sees the same events as in a window.
+    world.AddSystem(std::make_unique<RenderSystem>(world));
+}
 
 std::unique_ptr<PlatformBackend> CreateHeadlessBackend() { return std::make_unique<NullBackend>(); }
 

@@ -1,0 +1,28 @@
+// A region of a texture with a pivot and a world size scale: what sprite renderers and UI images draw.
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/render/Texture.h"
+
+#include <memory>
+
+namespace dw {
+
+struct Sprite {
+    TextureRef texture;          // null: plain white
+    Vec2 uvMin{0, 0}, uvMax{1, 1};  // region in texture coordinates (0,0 top-left of the image)
+    Vec2 pivot{0.5f, 0.5f};      // in the region, 0..1 from the bottom-left
+    float pixelsPerUnit = 100.0f;
+
+    // Size of the region in pixels (1x1 for a sprite without a texture).
+    Vec2 PixelSize() const;
+    // Size in world units.
+    Vec2 WorldSize() const { return PixelSize() / (pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f); }
+    // The whole texture, or a pixel rectangle of it (x, y from the top-left).
+    static Sprite Whole(TextureRef texture, float pixelsPerUnit = 100.0f);
+    static Sprite Region(TextureRef texture, int x, int y, int w, int h, float pixelsPerUnit = 100.0f);
+};
+
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+}  // namespace dw
