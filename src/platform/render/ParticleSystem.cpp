@@ -115,8 +115,9 @@ void ParticleSystem::Simulate(float dt) {
             particles_.pop_back();
             continue;
         }
+        // Exact for constant gravity, so the path does not depend on the frame rate.
+        p.position += p.velocity * dt + g * (0.5f * dt * dt);
         p.velocity = (p.velocity + g * dt) * keep;
-        p.position += p.velocity * dt;
         ++i;
     }
 
