@@ -61,13 +61,13 @@ GameObject* SegmentedFigure::Build(World& w, const FigureKind& k, const Vec3& po
     for (int side = -1; side <= 1; side += 2) {
         const bool left = side < 0;
         GameObject* upper = Joint(w, left ? "UpperArmL" : "UpperArmR", spine, {side * shoulder, 0.47f * s, 0});
-        Part(w, upper, P.block, {side * 0.02f, -0.15f * s, 0}, Vec3(0.13f, 0.32f * s, 0.13f), k.shirt);
+        Part(w, upper, P.box, {side * 0.02f, -0.15f * s, 0}, Vec3(0.13f, 0.32f * s, 0.13f), k.shirt);
         GameObject* lower = Joint(w, left ? "ForearmL" : "ForearmR", upper, {side * 0.02f, -0.3f * s, 0});
-        Part(w, lower, P.block, {0, -0.14f * s, 0}, Vec3(0.11f, 0.3f * s, 0.11f), k.skin);
+        Part(w, lower, P.box, {0, -0.14f * s, 0}, Vec3(0.11f, 0.3f * s, 0.11f), k.skin);
         GameObject* thigh = Joint(w, left ? "ThighL" : "ThighR", hips, {side * 0.1f * wd, -0.06f * s, 0});
-        Part(w, thigh, P.block, {0, -0.2f * s, 0}, Vec3(0.16f * wd, 0.42f * s, 0.17f * wd), k.trousers);
+        Part(w, thigh, P.box, {0, -0.2f * s, 0}, Vec3(0.16f * wd, 0.42f * s, 0.17f * wd), k.trousers);
         GameObject* shin = Joint(w, left ? "ShinL" : "ShinR", thigh, {0, -0.42f * s, 0});
-        Part(w, shin, P.block, {0, -0.2f * s, 0}, Vec3(0.14f, 0.4f * s, 0.15f), k.trousers);
+        Part(w, shin, P.box, {0, -0.2f * s, 0}, Vec3(0.14f, 0.4f * s, 0.15f), k.trousers);
         Part(w, shin, P.box, {0, -0.41f * s, 0.04f}, Vec3(0.15f, 0.08f, 0.26f), Color{0.16f, 0.14f, 0.13f});
     }
 

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace dw {
@@ -189,13 +190,19 @@ MeshBuilder& MeshBuilder::Capsule(const Vec3& center, float radius, float height
     return Lathe(center, profile, sides);
 }
 
-MeshBuilder& MeshBuilder::Plane(const Vec3& center, const Vec2& size) {
-    const Vec3 h{size.x * 0.5f, 0, size.y * 0.5f};
-    const Vec3 a = Point(center + Vec3(-h.x, 0, -h.z)), b = Point(center + Vec3(h.x, 0, -h.z));
-    const Vec3 c = Point(center + Vec3(h.x, 0, h.z)), d = Point(center + Vec3(-h.x, 0, h.z));
+MeshBuilder& MeshBuilder::Plane(const Vec3& center, const Vec2& size, float cellSize) {
+    const int nx = cellSize > 0.0f ? std::clamp(static_cast<int>(std::ceil(size.x / cellSize)), 1, 512) : 1;
+    const int nz = cellSize > 0.0f ? std::clamp(static_cast<int>(std::ceil(size.y / cellSize)), 1, 512) : 1;
     const Vec3 up = Vec3(placement_ * Vec4(0, 1, 0, 0));
-    TriOutward(a, b, c, up);
-    TriOutward(a, c, d, up);
+    const Vec3 origin = center - Vec3(size.x * 0.5f, 0, size.y * 0.5f);
+    const float dx = size.x / static_cast<float>(nx), dz = size.y / static_cast<float>(nz);
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < nz; ++j) {
+            const Vec3 o = origin + Vec3(dx * static_cast<float>(i), 0, dz * static_cast<float>(j));
+            const Vec3 a = Point(o), b = Point(o + Vec3(dx, 0, 0)), c = Point(o + Vec3(dx, 0, dz)), d = Point(o + Vec3(0, 0, dz));
+            TriOutward(a, b, c, up);
+            TriOutward(a, c, d, up);
+        }
     return *this;
 }
 

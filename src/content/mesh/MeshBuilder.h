@@ -31,8 +31,9 @@ public:
     // Base disc at `baseCenter`, apex `height` above it.
     MeshBuilder& Cone(const Vec3& baseCenter, float radius, float height, int sides = 10);
     MeshBuilder& Sphere(const Vec3& center, float radius, int sides = 10, int rings = 6);
-    // Facing up (+y), `size` along x and z.
-    MeshBuilder& Plane(const Vec3& center, const Vec2& size);
+    // Facing up (+y), `size` along x and z; cut into cells of about `cellSize` when > 0 (large floors, so
+    // lights that shade per vertex still show on them).
+    MeshBuilder& Plane(const Vec3& center, const Vec2& size, float cellSize = 0.0f);
     // An outline in the x/z plane (either winding; may be concave, must not cross itself), extruded up
     // from `bottom` by `height`.
     MeshBuilder& ExtrudedPolygon(const std::vector<Vec2>& outline, float bottom, float height);

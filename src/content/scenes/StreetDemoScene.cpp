@@ -32,11 +32,11 @@ struct BuildingSpec {
 
 // North side (behind the road, facing the camera) and south side, left to right.
 const BuildingSpec kNorth[] = {
-    {-34, 9, 10, 14, P::kSlate, P::kAwningBlue, false}, {-25, 8, 9, 9, P::kBrick, P::kAwningRed, true},
-    {-17, 7, 10, 16, P::kSand, P::kAwningBlue, true},   {-9.5f, 7, 9, 11, P::kTeal, P::kAwningRed, true},
-    {-2, 8, 10, 20, P::kCream, P::kAwningBlue, false},  {6, 7, 9, 8, P::kBrick, P::kAwningBlue, true},
-    {13.5f, 8, 10, 13, P::kMint, P::kAwningRed, true},  {22, 9, 10, 17, P::kSand, P::kAwningRed, false},
-    {31, 8, 9, 10, P::kSlate, P::kAwningBlue, true},
+    {-34, 9, 10, 9, P::kSlate, P::kAwningBlue, false}, {-25, 8, 9, 6, P::kBrick, P::kAwningRed, true},
+    {-17, 7, 10, 10, P::kSand, P::kAwningBlue, true},  {-9.5f, 7, 9, 7, P::kTeal, P::kAwningRed, true},
+    {-2, 8, 10, 12, P::kCream, P::kAwningBlue, false}, {6, 7, 9, 6, P::kBrick, P::kAwningBlue, true},
+    {13.5f, 8, 10, 9, P::kMint, P::kAwningRed, true},  {22, 9, 10, 11, P::kSand, P::kAwningRed, false},
+    {31, 8, 9, 7, P::kSlate, P::kAwningBlue, true},
 };
 const BuildingSpec kSouth[] = {
     {-30, 10, 10, 12, P::kCream, P::kAwningRed, true}, {-19, 9, 10, 8, P::kTeal, P::kAwningBlue, true},
@@ -183,8 +183,8 @@ void StreetDemoScene::Build(World& w, int figures) {
 
     GameObject* camObj = w.CreateObject("Main Camera");
     camObj->tag = "MainCamera";
-    camObj->transform().SetPosition({-3.0f, 8.5f, -7.5f});
-    camObj->transform().LookAt({1.5f, 0.0f, 4.5f});
+    camObj->transform().SetPosition({-3.0f, 6.0f, -7.5f});
+    camObj->transform().LookAt({1.5f, 2.2f, 9.0f});
     auto* cam = camObj->AddComponent<Camera>();
     cam->fieldOfView = 52.0f;
     cam->farClip = 260.0f;
@@ -196,9 +196,9 @@ void StreetDemoScene::Build(World& w, int figures) {
     auto concrete = TextureFactory::Checker("Paving", 64, {1, 1, 1}, {0.9f, 0.9f, 0.88f}, 2);
     auto facade = TextureFactory::Windows("Facade", 64, {1, 1, 1}, Color{0.3f, 0.4f, 0.55f}, Color{0.82f, 0.82f, 0.8f});
 
-    Static(w, "Ground", MeshBuilder().SetUvScale(0.25f).SetColor(P::kGrass).Plane({0, -0.02f, 0}, {260, 260}).Build("Ground"),
+    Static(w, "Ground", MeshBuilder().SetUvScale(0.25f).SetColor(P::kGrass).Plane({0, -0.02f, 0}, {260, 260}, 6.0f).Build("Ground"),
            Textured(grass), false);
-    Static(w, "Road", MeshBuilder().SetUvScale(0.2f).SetColor(P::kAsphalt).Plane({0, 0.0f, 0}, {120, kRoadHalf * 2}).Build("Road"),
+    Static(w, "Road", MeshBuilder().SetUvScale(0.2f).SetColor(P::kAsphalt).Plane({0, 0.0f, 0}, {120, kRoadHalf * 2}, 1.5f).Build("Road"),
            Textured(asphalt), false);
 
     MeshBuilder marks;

@@ -46,7 +46,7 @@ GLuint MakeTexture(int w, int h, const uint8_t* pixels, bool nearest, bool repea
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nearest ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nearest ? GL_NEAREST : GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -110,7 +110,7 @@ bool GlRenderSystem::Initialise(std::string& error) {
              lit_.Uniform("uUnlit"),    lit_.Uniform("uSunDir"),        lit_.Uniform("uSunColor"),
              lit_.Uniform("uAmbient"),  lit_.Uniform("uPointCount"),    lit_.Uniform("uPointPos"),
              lit_.Uniform("uPointColor"), lit_.Uniform("uCamPos"),      lit_.Uniform("uFog"),
-             lit_.Uniform("uFogColor")};
+             lit_.Uniform("uFogColor"), lit_.Uniform("uTextured")};
     shadowVp_ = shadow_.Uniform("uLightViewProj");
     quadVp_ = quad_.Uniform("uViewProj");
     quadTex_ = quad_.Uniform("uTex");
@@ -400,8 +400,9 @@ bool GlRenderSystem::RenderShadowMap() {
         glGenTextures(1, &shadowTex_);
         glBindTexture(GL_TEXTURE_2D, shadowTex_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        // Hard shadows: one depth comparison per pixel, no filtering.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -503,7 +504,10 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
         if (!LayerSeen(cam, mr->gameObject()) || !frustum.Intersects(meshBounds_[i])) continue;
         const Material& mat = mr->material;
         const uint64_t tex = mat.mainTexture ? TextureFor(mat.mainTexture.get()) : whiteTexture_;
-        const uint64_t key = (static_cast<uint64_t>(mat.transparent) << 63) |
+        // Small meshes first: big floors and facades then fail the depth test where things stand on them.
+        const float size = glm::length(mr->mesh->LocalBounds().extents);
+        const uint64_t bucket = static_cast<uint64_t>(std::clamp(static_cast<int>(std::log2(size * 4.0f + 1.0f)), 0, 15));
+        const uint64_t key = (static_cast<uint64_t>(mat.transparent) << 63) | (bucket << 59) |
                              (static_cast<uint64_t>(MeshSlot(*mr->mesh)) << 33) | (tex << 1) |
                              static_cast<uint64_t>(mat.unlit);
         items_.push_back({key, static_cast<int>(i)});
@@ -594,8 +598,11 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
         const int u = static_cast<int>(key & 1);
         if (u != unlit) glUniform1i(litU_.unlit, unlit = u);
         const GLuint tex = static_cast<GLuint>((key >> 1) & 0xffffffffu);
-        if (tex != boundTex) glBindTexture(GL_TEXTURE_2D, boundTex = tex);
-        const GpuMesh& g = meshes_[((key >> 33) & 0x3fffffffu) - 1];
+        if (tex != boundTex) {
+            glBindTexture(GL_TEXTURE_2D, boundTex = tex);
+            glUniform1i(litU_.textured, tex != whiteTexture_ ? 1 : 0);
+        }
+        const GpuMesh& g = meshes_[((key >> 33) & 0x3ffffffu) - 1];
         glBindVertexArray(g.vao);
         BindInstances(i);
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));

@@ -64,7 +64,7 @@ private:
     };
     struct LitUniforms {
         GLint viewProj, lightViewProj, normalOffset, tex, shadow, shadowOn, unlit, sunDir, sunColor, ambient,
-            pointCount, pointPos, pointColor, camPos, fog, fogColor;
+            pointCount, pointPos, pointColor, camPos, fog, fogColor, textured;
     };
 
     void DrawFrame(GlRenderTarget& target, float uiScale);

@@ -6,6 +6,8 @@ namespace dw::glsl {
 
 inline constexpr int kMaxPointLights = 8;
 
+// Lighting is per vertex (flat-shaded low-poly faces each have their own vertices, and large floors are
+// subdivided), which keeps the per-pixel work to a texture read and one shadow test.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -20,36 +22,6 @@ layout(location = 9) in vec4 iEmission;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform float uNormalOffset;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUv;
-out vec3 vEmission;
-out vec4 vLightPos;
-void main() {
-    mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec4 w = m * vec4(aPos, 1.0);
-    vec3 n = normalize(transpose(inverse(mat3(m))) * aNormal);
-    vWorld = w.xyz;
-    vNormal = n;
-    vColor = aColor * iColor;
-    vUv = aUv;
-    vEmission = iEmission.rgb;
-    vLightPos = uLightViewProj * vec4(w.xyz + n * uNormalOffset, 1.0);
-    gl_Position = uViewProj * w;
-}
-)";
-
-inline constexpr const char* kLitFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUv;
-in vec3 vEmission;
-in vec4 vLightPos;
-uniform sampler2D uTex;
-uniform sampler2DShadow uShadow;
-uniform int uShadowOn;
 uniform int uUnlit;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -59,32 +31,62 @@ uniform vec4 uPointPos[8];
 uniform vec3 uPointColor[8];
 uniform vec3 uCamPos;
 uniform vec3 uFog;
+out vec4 vColor;
+out vec2 vUv;
+out vec3 vLight;
+out vec3 vSun;
+out vec3 vEmission;
+out vec4 vLightPos;
+out float vFog;
+void main() {
+    mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 w = m * vec4(aPos, 1.0);
+    mat3 r = mat3(m);
+    // Rotation times scale: the inverse transpose is the same matrix with the scale divided out twice.
+    vec3 s2 = vec3(dot(r[0], r[0]), dot(r[1], r[1]), dot(r[2], r[2]));
+    vec3 n = normalize(r * (aNormal / max(s2, vec3(1e-8))));
+    vColor = aColor * iColor;
+    vUv = aUv;
+    vEmission = iEmission.rgb;
+    vLightPos = uLightViewProj * vec4(w.xyz + n * uNormalOffset, 1.0);
+    vec3 light = uAmbient;
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 d = uPointPos[i].xyz - w.xyz;
+        float dist = length(d);
+        float att = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
+        light += uPointColor[i] * (att * att) * max(dot(n, d / max(dist, 1e-4)), 0.0);
+    }
+    vLight = uUnlit == 1 ? vec3(1.0) : light;
+    vSun = uUnlit == 1 ? vec3(0.0) : uSunColor * max(dot(n, -uSunDir), 0.0);
+    vFog = uUnlit == 1 ? 0.0 : uFog.z * clamp((distance(w.xyz, uCamPos) - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+    gl_Position = uViewProj * w;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+in vec3 vLight;
+in vec3 vSun;
+in vec3 vEmission;
+in vec4 vLightPos;
+in float vFog;
+uniform sampler2D uTex;
+uniform sampler2DShadow uShadow;
+uniform int uShadowOn;
+uniform int uTextured;
 uniform vec3 uFogColor;
 out vec4 oColor;
 void main() {
-    vec4 base = texture(uTex, vUv) * vColor;
-    if (uUnlit == 1) {
-        oColor = vec4(base.rgb + vEmission, base.a);
-        return;
-    }
-    vec3 n = normalize(vNormal);
+    vec4 base = uTextured == 1 ? texture(uTex, vUv) * vColor : vColor;
     float lit = 1.0;
     if (uShadowOn == 1) {
         vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
         if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
             lit = texture(uShadow, vec3(p.xy, p.z - 0.0015));
     }
-    float sun = max(dot(n, -uSunDir), 0.0);
-    vec3 light = uAmbient + uSunColor * sun * lit;
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 d = uPointPos[i].xyz - vWorld;
-        float dist = length(d);
-        float att = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
-        light += uPointColor[i] * (att * att) * max(dot(n, d / max(dist, 1e-4)), 0.0);
-    }
-    vec3 c = base.rgb * light + vEmission;
-    float f = uFog.z * clamp((distance(vWorld, uCamPos) - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
-    oColor = vec4(mix(c, uFogColor, f), base.a);
+    vec3 c = base.rgb * (vLight + vSun * lit) + vEmission;
+    oColor = vec4(mix(c, uFogColor, vFog), base.a);
 }
 )";
 
