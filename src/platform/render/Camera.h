@@ -7,6 +7,8 @@
 #include "platform/core/Math.h"
 #include "platform/render/Ray.h"
 
+#include <cstdint>
+
 namespace dw {
 
 class Camera : public Component {
@@ -19,6 +21,7 @@ public:
     float depth = 0.0f;              // cameras render in increasing depth
     Color clearColor{0.45f, 0.62f, 0.85f, 1.0f};
     bool clearColorBuffer = true;    // false: only depth is cleared (overlay cameras)
+    uint32_t cullingMask = 0xffffffffu;  // bit n set: objects on layer n are seen and drawn
 
     // The enabled, active camera tagged "MainCamera" (lowest depth first), or nullptr.
     static Camera* Main();

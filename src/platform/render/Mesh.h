@@ -23,12 +23,17 @@ struct MeshData {
 class Mesh {
 public:
     Mesh(std::string name, MeshData data);
+    ~Mesh();
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
     const std::string& Name() const { return name_; }
     const MeshData& Data() const { return data_; }
     const Bounds& LocalBounds() const { return bounds_; }
 
     // Opaque slot for the renderer backend's GPU buffers (uploaded once).
     mutable uint32_t gpuHandle = 0;
+    // GPU slots of destroyed meshes, for the backend to free (drained by the backend each frame).
+    static std::vector<uint32_t>& ReleasedGpuHandles();
 
 private:
     std::string name_;

@@ -13,6 +13,9 @@ public:
     // Set by the visibility pass: inside the frustum of at least one enabled camera this frame.
     bool IsVisible() const { return isVisible; }
 
+    // A renderer that stops being active is no longer seen by anything.
+    void OnDeactivate() override { isVisible = false; }
+
     bool castShadows = true;
     bool isVisible = false;  // written by the visibility pass only
 };

@@ -22,6 +22,16 @@ void Texture::SetPixel(int x, int y, const Color& c) {
     p[3] = ToByte(c.a);
 }
 
+Texture::~Texture() {
+    if (gpuHandle != 0) ReleasedGpuHandles().push_back(gpuHandle);
+}
+
+std::vector<uint32_t>& Texture::ReleasedGpuHandles() {
+    // Never destroyed: meshes and textures held by statics may die after it at exit.
+    static auto* handles = new std::vector<uint32_t>();
+    return *handles;
+}
+
 Color Texture::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);

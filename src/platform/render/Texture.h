@@ -13,6 +13,9 @@ namespace dw {
 class Texture {
 public:
     Texture(std::string name, int width, int height);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
     const std::string& Name() const { return name_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -31,6 +34,8 @@ public:
     // Opaque slot for the renderer backend's GPU object.
     mutable uint32_t gpuHandle = 0;
     mutable uint32_t gpuVersion = 0;
+    // GPU slots of destroyed textures, for the backend to free (drained by the backend each frame).
+    static std::vector<uint32_t>& ReleasedGpuHandles();
 
 private:
     std::string name_;

@@ -30,12 +30,5 @@ private:
     std::vector<UiQuad> quads_;
 };
 
-// Implemented by the system that owns the frame's UI batch; the renderer finds it with
-// world.GetSystem<UiDrawSource>().
-class UiDrawSource {
-public:
-    virtual ~UiDrawSource() = default;
-    virtual const UiBatch& Batch() const = 0;
-};
 
 }  // namespace dw

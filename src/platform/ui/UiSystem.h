@@ -4,7 +4,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/render/UiBatch.h"
+#include "platform/render/UiDrawSource.h"
 #include "platform/ui/FontAtlas.h"
 #include "platform/ui/UiLayout.h"
 

@@ -5,6 +5,7 @@
 #include "platform/app/EngineSystems.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
+#include "platform/render/RenderSystem.h"
 
 namespace dw {
 
@@ -16,6 +17,8 @@ bool NullBackend::Open(const Options& options, std::string&) {
 
 void NullBackend::InstallSystems(World& world) {
     EngineSystems::InstallCommon(world);
+    // Visibility and particles run headless too, so game logic sees the same events as in a window.
+    world.AddSystem(std::make_unique<RenderSystem>(world));
     world.AddSystem(CreateNullAudioSystem(world));
 }
 

@@ -1,11 +1,9 @@
-// Chooses the windowed backend. The SDL2 + OpenGL window is not part of this build yet.
+// Chooses the windowed backend: SDL2 with OpenGL 3.3.
 #include "platform/app/PlatformBackend.h"
+#include "platform/backend/sdl/SdlBackend.h"
 
 namespace dw {
 
-std::unique_ptr<PlatformBackend> CreateWindowBackend(std::string& whyNot) {
-    whyNot = "this build has no window backend yet; run with --headless";
-    return nullptr;
-}
+std::unique_ptr<PlatformBackend> CreateWindowBackend(std::string&) { return std::make_unique<SdlBackend>(); }
 
 }  // namespace dw

@@ -1,0 +1,836 @@
+#include "platform/backend/gl/GlRenderSystem.h"
+
+#include "platform/backend/gl/GlShaderSources.h"
+#include "platform/backend/gl/GlSurface.h"
+#include "platform/backend/gl/PngWriter.h"
+#include "platform/app/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraBlur.h"
+#include "platform/render/Frustum.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/UiDrawSource.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dw {
+
+namespace {
+constexpr int kInstanceFloats = 24;  // model matrix, colour, emission
+constexpr int kQuadFloats = 9;       // position, uv, colour per vertex
+constexpr int kUiFloats = 8;         // position, uv, colour per vertex
+constexpr int kMaxQuads = 32768;
+constexpr int kMaxUiQuads = 16384;
+constexpr uint32_t kSlotBits = 20;   // slot within a handle; the rest is the context epoch
+uint32_t gEpoch = 0;
+
+uint32_t SlotOf(uint32_t handle, uint32_t epoch) {
+    return (handle >> kSlotBits) == epoch ? (handle & ((1u << kSlotBits) - 1)) : 0;
+}
+
+GLuint MakeTexture(int w, int h, const uint8_t* pixels, bool nearest, bool repeat) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nearest ? GL_NEAREST : GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    return t;
+}
+
+void PushColor(std::vector<float>& v, const Color& c) {
+    v.push_back(c.r);
+    v.push_back(c.g);
+    v.push_back(c.b);
+    v.push_back(c.a);
+}
+
+bool LayerSeen(const Camera& cam, const GameObject& o) {
+    return o.layer >= 0 && o.layer < 32 && (cam.cullingMask & (1u << o.layer)) != 0;
+}
+}  // namespace
+
+GlRenderSystem::GlRenderSystem(World& world, GlSurface& surface) : RenderSystem(world), surface_(surface) {
+    epoch_ = (++gEpoch) & ((1u << (32 - kSlotBits)) - 1);
+    if (epoch_ == 0) epoch_ = ++gEpoch;
+    instanceData_.reserve(4096 * kInstanceFloats);
+    meshRenderers_.reserve(4096);
+    meshMatrices_.reserve(4096);
+    meshBounds_.reserve(4096);
+    items_.reserve(4096);
+    quadVerts_.reserve(static_cast<size_t>(kMaxQuads) * 4 * kQuadFloats);
+    quadItems_.reserve(512);
+    quadBatches_.reserve(512);
+    uiVerts_.reserve(static_cast<size_t>(kMaxUiQuads) * 4 * kUiFloats);
+    uiRuns_.reserve(1024);
+}
+
+GlRenderSystem::~GlRenderSystem() {
+    for (GpuMesh& m : meshes_) {
+        if (m.vao) glDeleteVertexArrays(1, &m.vao);
+        if (m.vbo) glDeleteBuffers(1, &m.vbo);
+        if (m.ibo) glDeleteBuffers(1, &m.ibo);
+    }
+    for (GLuint t : textures_)
+        if (t) glDeleteTextures(1, &t);
+    GLuint own[] = {whiteTexture_, dotTexture_, shadowTex_};
+    glDeleteTextures(3, own);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    GLuint bufs[] = {instanceVbo_, quadVbo_, quadIbo_, uiVbo_};
+    glDeleteBuffers(4, bufs);
+    GLuint vaos[] = {quadVao_, uiVao_, emptyVao_};
+    glDeleteVertexArrays(3, vaos);
+}
+
+bool GlRenderSystem::Initialise(std::string& error) {
+    if (!lit_.Build(glsl::kLitVertex, glsl::kLitFragment, error) ||
+        !shadow_.Build(glsl::kShadowVertex, glsl::kShadowFragment, error) ||
+        !quad_.Build(glsl::kQuadVertex, glsl::kQuadFragment, error) ||
+        !ui_.Build(glsl::kUiVertex, glsl::kUiFragment, error) ||
+        !blur_.Build(glsl::kFullscreenVertex, glsl::kBlurFragment, error) ||
+        !copy_.Build(glsl::kFullscreenVertex, glsl::kCopyFragment, error))
+        return false;
+    litU_ = {lit_.Uniform("uViewProj"), lit_.Uniform("uLightViewProj"), lit_.Uniform("uNormalOffset"),
+             lit_.Uniform("uTex"),      lit_.Uniform("uShadow"),        lit_.Uniform("uShadowOn"),
+             lit_.Uniform("uUnlit"),    lit_.Uniform("uSunDir"),        lit_.Uniform("uSunColor"),
+             lit_.Uniform("uAmbient"),  lit_.Uniform("uPointCount"),    lit_.Uniform("uPointPos"),
+             lit_.Uniform("uPointColor"), lit_.Uniform("uCamPos"),      lit_.Uniform("uFog"),
+             lit_.Uniform("uFogColor"), lit_.Uniform("uTextured")};
+    shadowVp_ = shadow_.Uniform("uLightViewProj");
+    quadVp_ = quad_.Uniform("uViewProj");
+    quadTex_ = quad_.Uniform("uTex");
+    quadCam_ = quad_.Uniform("uCamPos");
+    quadFog_ = quad_.Uniform("uFog");
+    quadFogColor_ = quad_.Uniform("uFogColor");
+    uiScreen_ = ui_.Uniform("uScreen");
+    uiTex_ = ui_.Uniform("uTex");
+    blurTex_ = blur_.Uniform("uTex");
+    blurStep_ = blur_.Uniform("uStep");
+    copyTex_ = copy_.Uniform("uTex");
+
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize_);
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    whiteTexture_ = MakeTexture(1, 1, white, false, true);
+    // The default particle: a soft round dot.
+    std::vector<uint8_t> dot(32 * 32 * 4, 255);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / 16.0f - 1.0f, dy = (static_cast<float>(y) + 0.5f) / 16.0f - 1.0f;
+            const float a = Clamp01(1.0f - std::sqrt(dx * dx + dy * dy));
+            dot[static_cast<size_t>(y * 32 + x) * 4 + 3] = static_cast<uint8_t>(std::lround(Clamp01(a * 1.6f) * 255.0f));
+        }
+    dotTexture_ = MakeTexture(32, 32, dot.data(), false, false);
+
+    glGenBuffers(1, &instanceVbo_);
+    glGenVertexArrays(1, &emptyVao_);
+
+    // Quads: one dynamic vertex buffer and a fixed index buffer of kMaxQuads quads.
+    glGenVertexArrays(1, &quadVao_);
+    glBindVertexArray(quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    const GLsizei qs = kQuadFloats * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, qs, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, qs, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, qs, reinterpret_cast<void*>(5 * sizeof(float)));
+    std::vector<uint32_t> idx(static_cast<size_t>(kMaxQuads) * 6);
+    for (uint32_t q = 0; q < static_cast<uint32_t>(kMaxQuads); ++q) {
+        const uint32_t b = q * 4;
+        const uint32_t tri[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+        std::copy(tri, tri + 6, idx.begin() + q * 6);
+    }
+    glGenBuffers(1, &quadIbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
+
+    glGenVertexArrays(1, &uiVao_);
+    glBindVertexArray(uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    const GLsizei us = kUiFloats * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+    glBindVertexArray(0);
+    return true;
+}
+
+// ---- resources ----------------------------------------------------------------------------------
+
+void GlRenderSystem::DrainReleased() {
+    for (uint32_t h : Mesh::ReleasedGpuHandles()) {
+        const uint32_t slot = SlotOf(h, epoch_);
+        if (slot == 0 || slot > meshes_.size()) continue;
+        GpuMesh& m = meshes_[slot - 1];
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+        m = {};
+        freeMeshSlots_.push_back(slot);
+    }
+    Mesh::ReleasedGpuHandles().clear();
+    for (uint32_t h : Texture::ReleasedGpuHandles()) {
+        const uint32_t slot = SlotOf(h, epoch_);
+        if (slot == 0 || slot > textures_.size()) continue;
+        glDeleteTextures(1, &textures_[slot - 1]);
+        textures_[slot - 1] = 0;
+        freeTextureSlots_.push_back(slot);
+    }
+    Texture::ReleasedGpuHandles().clear();
+}
+
+uint32_t GlRenderSystem::MeshSlot(const Mesh& mesh) {
+    if (uint32_t slot = SlotOf(mesh.gpuHandle, epoch_); slot != 0) return slot;
+    const MeshData& d = mesh.Data();
+    const size_t n = d.positions.size();
+    std::vector<float> v;
+    v.reserve(n * 12);
+    for (size_t i = 0; i < n; ++i) {
+        const Vec3& p = d.positions[i];
+        const Vec3 nn = i < d.normals.size() ? d.normals[i] : Vec3(0, 1, 0);
+        const Color c = i < d.colors.size() ? d.colors[i] : Color{1, 1, 1, 1};
+        const Vec2 uv = i < d.uvs.size() ? d.uvs[i] : Vec2(0, 0);
+        const float vert[12] = {p.x, p.y, p.z, nn.x, nn.y, nn.z, c.r, c.g, c.b, c.a, uv.x, uv.y};
+        v.insert(v.end(), vert, vert + 12);
+    }
+    // Indices that point past the vertices would read garbage on the GPU: drop those triangles.
+    std::vector<uint32_t> idx;
+    idx.reserve(d.indices.size());
+    for (size_t i = 0; i + 2 < d.indices.size(); i += 3) {
+        if (d.indices[i] < n && d.indices[i + 1] < n && d.indices[i + 2] < n)
+            idx.insert(idx.end(), d.indices.begin() + static_cast<long>(i), d.indices.begin() + static_cast<long>(i) + 3);
+    }
+    GpuMesh g;
+    glGenVertexArrays(1, &g.vao);
+    glBindVertexArray(g.vao);
+    glGenBuffers(1, &g.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
+    const GLsizei s = 12 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(6 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(10 * sizeof(float)));
+    glGenBuffers(1, &g.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    for (int a = 4; a <= 9; ++a) {
+        glEnableVertexAttribArray(static_cast<GLuint>(a));
+        glVertexAttribDivisor(static_cast<GLuint>(a), 1);
+    }
+    glBindVertexArray(0);
+    g.indexCount = static_cast<GLsizei>(idx.size());
+
+    uint32_t slot;
+    if (!freeMeshSlots_.empty()) {
+        slot = freeMeshSlots_.back();
+        freeMeshSlots_.pop_back();
+        meshes_[slot - 1] = g;
+    } else {
+        meshes_.push_back(g);
+        slot = static_cast<uint32_t>(meshes_.size());
+    }
+    mesh.gpuHandle = (epoch_ << kSlotBits) | slot;
+    return slot;
+}
+
+GLuint GlRenderSystem::TextureFor(const Texture* t) {
+    if (!t) return whiteTexture_;
+    uint32_t slot = SlotOf(t->gpuHandle, epoch_);
+    if (slot != 0 && t->gpuVersion == t->Version()) return textures_[slot - 1];
+    if (slot != 0) {
+        glDeleteTextures(1, &textures_[slot - 1]);
+    } else if (!freeTextureSlots_.empty()) {
+        slot = freeTextureSlots_.back();
+        freeTextureSlots_.pop_back();
+    } else {
+        textures_.push_back(0);
+        slot = static_cast<uint32_t>(textures_.size());
+    }
+    textures_[slot - 1] = MakeTexture(t->Width(), t->Height(), t->Pixels().data(), t->filterNearest, t->repeat);
+    t->gpuHandle = (epoch_ << kSlotBits) | slot;
+    t->gpuVersion = t->Version();
+    return textures_[slot - 1];
+}
+
+void GlRenderSystem::BindInstances(size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const GLsizei s = kInstanceFloats * sizeof(float);
+    const size_t base = first * kInstanceFloats * sizeof(float);
+    for (int a = 0; a < 6; ++a)
+        glVertexAttribPointer(static_cast<GLuint>(4 + a), 4, GL_FLOAT, GL_FALSE, s,
+                              reinterpret_cast<void*>(base + static_cast<size_t>(a) * 4 * sizeof(float)));
+}
+
+// ---- the frame ----------------------------------------------------------------------------------
+
+void GlRenderSystem::Render() {
+    DrainReleased();
+    int w = 0, h = 0;
+    surface_.DrawableSize(w, h);
+    if (w <= 0 || h <= 0) return;
+    int samples = QualitySettings::antiAliasing >= 2 ? std::min(2, maxSamples_) : 0;
+    if (samples < 2) samples = 0;
+    if (!target_.Ensure(w, h, samples) && !target_.Ensure(w, h, 0)) return;
+    DrawFrame(target_, 1.0f);
+
+    for (const ScreenshotRequest& r : screenshots_) {
+        const int k = r.superSize;
+        bool ok = false;
+        if (k == 1) {
+            target_.ReadPixels(pixels_);
+            ok = PngWriter::Write(r.path, w, h, pixels_);
+        } else {
+            GlRenderTarget big;
+            if (big.Ensure(w * k, h * k, target_.Samples()) || big.Ensure(w * k, h * k, 0)) {
+                DrawFrame(big, static_cast<float>(k));
+                big.ReadPixels(pixels_);
+                ok = PngWriter::Write(r.path, w * k, h * k, pixels_);
+            }
+        }
+        if (ok)
+            Log::Info("screenshot written to %s", r.path.c_str());
+        else
+            Log::Error("could not write the screenshot %s", r.path.c_str());
+    }
+    screenshots_.clear();
+
+    Present(target_);
+    hasFrame_ = true;
+}
+
+bool GlRenderSystem::RequestScreenshot(const std::string& path, int superSize) {
+    int w = 0, h = 0;
+    surface_.DrawableSize(w, h);
+    superSize = std::clamp(superSize, 1, 8);
+    while (superSize > 1 && (w * superSize > maxSize_ || h * superSize > maxSize_)) --superSize;
+    if (screenshots_.size() >= 8) return false;
+    screenshots_.push_back({path, superSize});
+    return true;
+}
+
+bool GlRenderSystem::SaveLastFrame(const std::string& path) {
+    if (!hasFrame_) return false;
+    target_.ReadPixels(pixels_);
+    return PngWriter::Write(path, target_.Width(), target_.Height(), pixels_);
+}
+
+void GlRenderSystem::CollectMeshRenderers() {
+    meshRenderers_.clear();
+    meshMatrices_.clear();
+    meshBounds_.clear();
+    for (Renderer* r : Renderers()) {
+        auto* mr = dynamic_cast<MeshRenderer*>(r);
+        if (!mr || !mr->mesh) continue;
+        meshRenderers_.push_back(mr);
+        const Mat4 m = mr->transform().LocalToWorld();
+        meshMatrices_.push_back(m);
+        meshBounds_.push_back(mr->mesh->LocalBounds().Transformed(m));
+    }
+}
+
+void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale) {
+    stats_.drawCalls = stats_.shadowDrawCalls = stats_.instances = 0;
+    CollectMeshRenderers();
+    shadowsOn_ = RenderShadowMap();
+
+    target.BindScene();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    if (target.Samples() > 1) glEnable(GL_MULTISAMPLE);
+    if (Cameras().empty()) {
+        glClearColor(0.05f, 0.05f, 0.06f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    const float aspect = static_cast<float>(target.Width()) / static_cast<float>(std::max(target.Height(), 1));
+    for (const Camera* cam : Cameras()) DrawCamera(*cam, aspect);
+    target.Resolve();
+
+    if (const Camera* main = Camera::Main()) {
+        const CameraBlur* blur = main->GetComponent<CameraBlur>();
+        if (blur && blur->IsActiveAndEnabled()) Blur(target, std::clamp(blur->iterations, 1, 8), blur->radius * uiScale);
+    }
+    target.BindResolved();
+    DrawUi(target, uiScale);
+}
+
+bool GlRenderSystem::RenderShadowMap() {
+    const Light* sun = Sun();
+    if (!QualitySettings::shadows || !sun || sun->shadows != LightShadows::Hard || sun->intensity <= 0.0f) return false;
+    const Camera* view = Camera::Main();
+    if (!view && !Cameras().empty()) view = Cameras().front();
+    if (!view) return false;
+
+    const int size = std::clamp(QualitySettings::shadowMapSize, 256, std::min(maxSize_, 8192));
+    if (size != shadowSize_) {
+        if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+        if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
+        glGenTextures(1, &shadowTex_);
+        glBindTexture(GL_TEXTURE_2D, shadowTex_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        // Hard shadows: one depth comparison per pixel, no filtering.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return false;
+        }
+        shadowSize_ = size;
+    }
+
+    // A box around the first part of the view, seen from the sun, snapped to whole texels so the
+    // shadow edges do not crawl as the camera moves.
+    const float dist = std::max(QualitySettings::shadowDistance, 1.0f);
+    const Transform& ct = view->transform();
+    const Vec3 center = ct.Position() + ct.Forward() * (dist * 0.45f);
+    const float radius = dist * 0.6f;
+    Vec3 dir = glm::normalize(sun->transform().Forward());
+    const Vec3 up = std::fabs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+    Mat4 lightView = glm::lookAtLH(Vec3(0), dir, up);
+    Vec4 lc = lightView * Vec4(center, 1.0f);
+    const float texel = 2.0f * radius / static_cast<float>(shadowSize_);
+    lc.x = std::floor(lc.x / texel) * texel;
+    lc.y = std::floor(lc.y / texel) * texel;
+    const Mat4 proj = glm::orthoLH_NO(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius, lc.z - radius * 3.0f,
+                                      lc.z + radius * 2.0f);
+    lightViewProj_ = proj * lightView;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, shadowSize_, shadowSize_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+
+    const Frustum frustum(lightViewProj_);
+    items_.clear();
+    for (size_t i = 0; i < meshRenderers_.size(); ++i) {
+        const MeshRenderer* mr = meshRenderers_[i];
+        if (!mr->castShadows || mr->material.transparent) continue;
+        if (!frustum.Intersects(meshBounds_[i])) continue;
+        items_.push_back({MeshSlot(*mr->mesh), static_cast<int>(i)});
+    }
+    std::sort(items_.begin(), items_.end(), [](const MeshItem& a, const MeshItem& b) { return a.key < b.key; });
+    instanceData_.clear();
+    for (const MeshItem& it : items_) {
+        const float* m = glm::value_ptr(meshMatrices_[static_cast<size_t>(it.index)]);
+        instanceData_.insert(instanceData_.end(), m, m + 16);
+        instanceData_.insert(instanceData_.end(), 8, 0.0f);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data());
+
+    shadow_.Use();
+    glUniformMatrix4fv(shadowVp_, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
+    for (size_t i = 0; i < items_.size();) {
+        size_t j = i + 1;
+        while (j < items_.size() && items_[j].key == items_[i].key) ++j;
+        const GpuMesh& g = meshes_[items_[i].key - 1];
+        glBindVertexArray(g.vao);
+        BindInstances(i);
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
+        ++stats_.drawCalls;
+        ++stats_.shadowDrawCalls;
+        stats_.instances += static_cast<int>(j - i);
+        i = j;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlRenderSystem::DrawCamera(const Camera& cam, float aspect) {
+    GLbitfield clear = GL_DEPTH_BUFFER_BIT;
+    if (cam.clearColorBuffer) {
+        glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, 1.0f);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    glDepthMask(GL_TRUE);
+    glClear(clear);
+    const Mat4 viewProj = cam.ProjectionMatrix(aspect) * cam.ViewMatrix();
+    DrawMeshes(cam, viewProj);
+    DrawQuads(cam, viewProj);
+}
+
+void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
+    const Frustum frustum(viewProj);
+    items_.clear();
+    for (size_t i = 0; i < meshRenderers_.size(); ++i) {
+        const MeshRenderer* mr = meshRenderers_[i];
+        if (!LayerSeen(cam, mr->gameObject()) || !frustum.Intersects(meshBounds_[i])) continue;
+        const Material& mat = mr->material;
+        const uint64_t tex = mat.mainTexture ? TextureFor(mat.mainTexture.get()) : whiteTexture_;
+        // Small meshes first: big floors and facades then fail the depth test where things stand on them.
+        const float size = glm::length(mr->mesh->LocalBounds().extents);
+        const uint64_t bucket = static_cast<uint64_t>(std::clamp(static_cast<int>(std::log2(size * 4.0f + 1.0f)), 0, 15));
+        const uint64_t key = (static_cast<uint64_t>(mat.transparent) << 63) | (bucket << 59) |
+                             (static_cast<uint64_t>(MeshSlot(*mr->mesh)) << 33) | (tex << 1) |
+                             static_cast<uint64_t>(mat.unlit);
+        items_.push_back({key, static_cast<int>(i)});
+    }
+    if (items_.empty()) return;
+    std::sort(items_.begin(), items_.end(), [](const MeshItem& a, const MeshItem& b) { return a.key < b.key; });
+    instanceData_.clear();
+    for (const MeshItem& it : items_) {
+        const MeshRenderer* mr = meshRenderers_[static_cast<size_t>(it.index)];
+        const float* m = glm::value_ptr(meshMatrices_[static_cast<size_t>(it.index)]);
+        instanceData_.insert(instanceData_.end(), m, m + 16);
+        PushColor(instanceData_, mr->material.color);
+        PushColor(instanceData_, mr->material.emission);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data());
+
+    lit_.Use();
+    glUniformMatrix4fv(litU_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(litU_.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
+    glUniform1f(litU_.normalOffset, shadowsOn_ ? 2.0f * QualitySettings::shadowDistance * 0.6f / static_cast<float>(std::max(shadowSize_, 1)) : 0.0f);
+    glUniform1i(litU_.tex, 0);
+    glUniform1i(litU_.shadow, 1);
+    glUniform1i(litU_.shadowOn, shadowsOn_ ? 1 : 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowsOn_ ? shadowTex_ : 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    const Light* sun = Sun();
+    Vec3 sunDir(0, -1, 0), sunColor(0);
+    if (sun) {
+        sunDir = glm::normalize(sun->transform().Forward());
+        sunColor = Vec3(sun->color.r, sun->color.g, sun->color.b) * sun->intensity;
+    }
+    glUniform3fv(litU_.sunDir, 1, glm::value_ptr(sunDir));
+    glUniform3fv(litU_.sunColor, 1, glm::value_ptr(sunColor));
+    const Color amb = RenderSettings::ambientLight;
+    glUniform3f(litU_.ambient, amb.r, amb.g, amb.b);
+
+    // The point lights nearest the camera, up to the shader's limit.
+    const Vec3 camPos = cam.transform().Position();
+    struct Near {
+        float d;
+        const Light* l;
+    } nearLights[32];
+    int nn = 0;
+    for (const Light* l : Lights()) {
+        if (l->type != LightType::Point || l->intensity <= 0.0f || l->range <= 0.0f || nn >= 32) continue;
+        nearLights[nn++] = {Distance(l->transform().Position(), camPos) - l->range, l};
+    }
+    std::sort(nearLights, nearLights + nn, [](const Near& a, const Near& b) { return a.d < b.d; });
+    nn = std::min(nn, glsl::kMaxPointLights);
+    float pos[glsl::kMaxPointLights * 4] = {}, col[glsl::kMaxPointLights * 3] = {};
+    for (int i = 0; i < nn; ++i) {
+        const Light* l = nearLights[i].l;
+        const Vec3 p = l->transform().Position();
+        pos[i * 4 + 0] = p.x;
+        pos[i * 4 + 1] = p.y;
+        pos[i * 4 + 2] = p.z;
+        pos[i * 4 + 3] = l->range;
+        col[i * 3 + 0] = l->color.r * l->intensity;
+        col[i * 3 + 1] = l->color.g * l->intensity;
+        col[i * 3 + 2] = l->color.b * l->intensity;
+    }
+    glUniform1i(litU_.pointCount, nn);
+    glUniform4fv(litU_.pointPos, glsl::kMaxPointLights, pos);
+    glUniform3fv(litU_.pointColor, glsl::kMaxPointLights, col);
+    glUniform3fv(litU_.camPos, 1, glm::value_ptr(camPos));
+    glUniform3f(litU_.fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fog ? 1.0f : 0.0f);
+    const Color fc = RenderSettings::fogColor;
+    glUniform3f(litU_.fogColor, fc.r, fc.g, fc.b);
+
+    bool blending = false;
+    int unlit = -1;
+    GLuint boundTex = 0;
+    for (size_t i = 0; i < items_.size();) {
+        size_t j = i + 1;
+        while (j < items_.size() && items_[j].key == items_[i].key) ++j;
+        const uint64_t key = items_[i].key;
+        const bool transparent = (key >> 63) != 0;
+        if (transparent && !blending) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            blending = true;
+        }
+        const int u = static_cast<int>(key & 1);
+        if (u != unlit) glUniform1i(litU_.unlit, unlit = u);
+        const GLuint tex = static_cast<GLuint>((key >> 1) & 0xffffffffu);
+        if (tex != boundTex) {
+            glBindTexture(GL_TEXTURE_2D, boundTex = tex);
+            glUniform1i(litU_.textured, tex != whiteTexture_ ? 1 : 0);
+        }
+        const GpuMesh& g = meshes_[((key >> 33) & 0x3ffffffu) - 1];
+        glBindVertexArray(g.vao);
+        BindInstances(i);
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
+        ++stats_.drawCalls;
+        stats_.instances += static_cast<int>(j - i);
+        i = j;
+    }
+    if (blending) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    glBindVertexArray(0);
+}
+
+void GlRenderSystem::DrawQuads(const Camera& cam, const Mat4& viewProj) {
+    const Frustum frustum(viewProj);
+    const Vec3 camPos = cam.transform().Position();
+    const Quat camRot = cam.transform().Rotation();
+    const Vec3 right = camRot * kRight, up = camRot * kUp, fwd = camRot * kForward;
+    quadItems_.clear();
+    for (Renderer* r : Renderers()) {
+        if (!dynamic_cast<SpriteRenderer*>(r) && !dynamic_cast<ParticleSystem*>(r)) continue;
+        if (!LayerSeen(cam, r->gameObject())) continue;
+        const Bounds b = r->WorldBounds();
+        if (!frustum.Intersects(b)) continue;
+        quadItems_.push_back({glm::dot(b.center - camPos, fwd), r});
+    }
+    if (quadItems_.empty()) return;
+    // Back to front, so alpha blending layers correctly.
+    std::sort(quadItems_.begin(), quadItems_.end(), [](const QuadItem& a, const QuadItem& b) { return a.distance > b.distance; });
+
+    quadVerts_.clear();
+    quadBatches_.clear();
+    int quads = 0;
+    auto addVertex = [&](const Vec3& p, float u, float v, const Color& c) {
+        const float vert[kQuadFloats] = {p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a};
+        quadVerts_.insert(quadVerts_.end(), vert, vert + kQuadFloats);
+    };
+    auto beginBatch = [&](GLuint tex, bool additive) {
+        if (quadBatches_.empty() || quadBatches_.back().texture != tex || quadBatches_.back().additive != additive)
+            quadBatches_.push_back({tex, additive, quads, 0});
+    };
+    for (const QuadItem& item : quadItems_) {
+        if (auto* sr = dynamic_cast<SpriteRenderer*>(item.renderer)) {
+            if (quads >= kMaxQuads) break;
+            beginBatch(TextureFor(sr->sprite.texture.get()), sr->additive);
+            const Vec2 size = sr->sprite.WorldSize();
+            const Vec2 lo = -sr->sprite.pivot * size, hi = (Vec2(1.0f) - sr->sprite.pivot) * size;
+            Vec3 c[4];
+            const Vec2 local[4] = {{lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}};
+            const Transform& t = sr->transform();
+            if (sr->billboard) {
+                const Vec3 s = t.LossyScale();
+                for (int k = 0; k < 4; ++k) c[k] = t.Position() + right * (local[k].x * s.x) + up * (local[k].y * s.y);
+            } else {
+                const Mat4 m = t.LocalToWorld();
+                for (int k = 0; k < 4; ++k) c[k] = Vec3(m * Vec4(local[k].x, local[k].y, 0.0f, 1.0f));
+            }
+            float u0 = sr->sprite.uvMin.x, u1 = sr->sprite.uvMax.x, v0 = sr->sprite.uvMin.y, v1 = sr->sprite.uvMax.y;
+            if (sr->flipX) std::swap(u0, u1);
+            if (sr->flipY) std::swap(v0, v1);
+            addVertex(c[0], u0, v0, sr->color);
+            addVertex(c[1], u1, v0, sr->color);
+            addVertex(c[2], u1, v1, sr->color);
+            addVertex(c[3], u0, v1, sr->color);
+            ++quads;
+            ++quadBatches_.back().quadCount;
+        } else if (auto* ps = dynamic_cast<ParticleSystem*>(item.renderer)) {
+            beginBatch(ps->texture ? TextureFor(ps->texture.get()) : dotTexture_, ps->additive);
+            for (const Particle& p : ps->Particles()) {
+                if (quads >= kMaxQuads) break;
+                const Vec3 pos = ps->WorldPosition(p);
+                const float h = ps->SizeOf(p) * 0.5f;
+                const Color col = ps->ColorOf(p);
+                Vec3 ax = right * h, ay = up * h;
+                if (ps->velocityStretch > 0.0f) {
+                    const Vec3 vel = ps->worldSpace ? p.velocity : ps->transform().Rotation() * p.velocity;
+                    const Vec3 side = glm::cross(vel, pos - camPos);
+                    const float sl = glm::length(side);
+                    if (sl > 1e-5f) {
+                        ay = vel * (ps->velocityStretch * 0.5f) + glm::normalize(vel) * h;
+                        ax = side / sl * h;
+                    }
+                }
+                addVertex(pos - ax + ay, 0, 0, col);
+                addVertex(pos + ax + ay, 1, 0, col);
+                addVertex(pos + ax - ay, 1, 1, col);
+                addVertex(pos - ax - ay, 0, 1, col);
+                ++quads;
+                ++quadBatches_.back().quadCount;
+            }
+        }
+    }
+    if (quads == 0) return;
+
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVerts_.size() * sizeof(float)), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(quadVerts_.size() * sizeof(float)), quadVerts_.data());
+    quad_.Use();
+    glUniformMatrix4fv(quadVp_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform1i(quadTex_, 0);
+    glUniform3fv(quadCam_, 1, glm::value_ptr(camPos));
+    glUniform3f(quadFog_, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fog ? 1.0f : 0.0f);
+    glUniform3f(quadFogColor_, RenderSettings::fogColor.r, RenderSettings::fogColor.g, RenderSettings::fogColor.b);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    for (const QuadBatch& b : quadBatches_) {
+        if (b.quadCount == 0) continue;
+        glBlendFunc(GL_SRC_ALPHA, b.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glDrawElements(GL_TRIANGLES, b.quadCount * 6, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<size_t>(b.firstQuad) * 6 * sizeof(uint32_t)));
+        ++stats_.drawCalls;
+    }
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void GlRenderSystem::Blur(GlRenderTarget& target, int iterations, float radius) {
+    const int bw = target.BlurWidth(), bh = target.BlurHeight();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.ResolvedFbo());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.BlurFbo(0));
+    glBlitFramebuffer(0, 0, target.Width(), target.Height(), 0, 0, bw, bh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindVertexArray(emptyVao_);
+    blur_.Use();
+    glUniform1i(blurTex_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glViewport(0, 0, bw, bh);
+    for (int i = 0; i < iterations; ++i) {
+        const float r = std::max(radius, 0.5f) * static_cast<float>(i + 1);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.BlurFbo(1));
+        glBindTexture(GL_TEXTURE_2D, target.BlurTexture(0));
+        glUniform2f(blurStep_, r / static_cast<float>(bw), 0.0f);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.BlurFbo(0));
+        glBindTexture(GL_TEXTURE_2D, target.BlurTexture(1));
+        glUniform2f(blurStep_, 0.0f, r / static_cast<float>(bh));
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        stats_.drawCalls += 2;
+    }
+    target.BindResolved();
+    copy_.Use();
+    glUniform1i(copyTex_, 0);
+    glBindTexture(GL_TEXTURE_2D, target.BlurTexture(0));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderSystem::DrawUi(const GlRenderTarget& target, float scale) {
+    const UiDrawSource* source = world_.GetSystem<UiDrawSource>();
+    if (!source) return;
+    const std::vector<UiQuad>& quads = source->Batch().Quads();
+    if (quads.empty()) return;
+    uiVerts_.clear();
+    uiRuns_.clear();
+    int count = 0;
+    for (const UiQuad& q : quads) {
+        if (count >= kMaxUiQuads) break;
+        const GLuint tex = TextureFor(q.texture);
+        int sx = 0, sy = 0, sw = target.Width(), sh = target.Height();
+        if (q.clip) {
+            sx = static_cast<int>(std::floor(q.clipMin.x * scale));
+            sw = static_cast<int>(std::ceil(std::max(q.clipMax.x - q.clipMin.x, 0.0f) * scale));
+            sh = static_cast<int>(std::ceil(std::max(q.clipMax.y - q.clipMin.y, 0.0f) * scale));
+            sy = target.Height() - static_cast<int>(std::floor(q.clipMin.y * scale)) - sh;
+        }
+        if (uiRuns_.empty() || uiRuns_.back().texture != tex || uiRuns_.back().clipped != q.clip ||
+            (q.clip && (uiRuns_.back().x != sx || uiRuns_.back().y != sy || uiRuns_.back().w != sw || uiRuns_.back().h != sh)))
+            uiRuns_.push_back({tex, q.clip, sx, sy, sw, sh, count, 0});
+        // Corners top-left, top-right, bottom-right, bottom-left.
+        const Vec2 pos[4] = {q.min, {q.max.x, q.min.y}, q.max, {q.min.x, q.max.y}};
+        const Vec2 uv[4] = {q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
+        for (int k = 0; k < 4; ++k) {
+            const float v[kUiFloats] = {pos[k].x * scale, pos[k].y * scale, uv[k].x, uv[k].y,
+                                        q.color.r, q.color.g, q.color.b, q.color.a};
+            uiVerts_.insert(uiVerts_.end(), v, v + kUiFloats);
+        }
+        ++count;
+        ++uiRuns_.back().quadCount;
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVerts_.size() * sizeof(float)), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(uiVerts_.size() * sizeof(float)), uiVerts_.data());
+    ui_.Use();
+    glUniform2f(uiScreen_, static_cast<float>(target.Width()), static_cast<float>(target.Height()));
+    glUniform1i(uiTex_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    for (const UiBatchRun& r : uiRuns_) {
+        if (r.clipped) {
+            if (r.w <= 0 || r.h <= 0) continue;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(r.x, r.y, r.w, r.h);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, r.texture);
+        glDrawElements(GL_TRIANGLES, r.quadCount * 6, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<size_t>(r.firstQuad) * 6 * sizeof(uint32_t)));
+        ++stats_.drawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+}
+
+void GlRenderSystem::Present(const GlRenderTarget& target) {
+    int w = 0, h = 0;
+    surface_.DrawableSize(w, h);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.ResolvedFbo());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, target.Width(), target.Height(), 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    surface_.Present();
+}
+
+}  // namespace dw

@@ -1,0 +1,128 @@
+// The OpenGL 3.3 forward renderer: shadow map for the sun, instanced opaque meshes, sorted sprite and
+// particle quads, blur on the main camera, the UI batch on top, screenshots read from its offscreen image.
+#pragma once
+
+#include "platform/backend/gl/GlProgram.h"
+#include "platform/backend/gl/GlRenderTarget.h"
+#include "platform/core/Math.h"
+#include "platform/render/RenderSystem.h"
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dw {
+
+class Camera;
+class GlSurface;
+class Mesh;
+class MeshRenderer;
+class Texture;
+
+class GlRenderSystem : public RenderSystem {
+public:
+    GlRenderSystem(World& world, GlSurface& surface);
+    ~GlRenderSystem() override;
+
+    // Needs the GL context current. False with a message when a program does not build.
+    bool Initialise(std::string& error);
+    void Render() override;
+    bool RequestScreenshot(const std::string& path, int superSize) override;
+    bool DrawsFrames() const override { return true; }
+    // A PNG of the last presented frame.
+    bool SaveLastFrame(const std::string& path);
+
+private:
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei indexCount = 0;
+    };
+    struct MeshItem {
+        uint64_t key;  // transparent, mesh slot, texture slot, unlit: the batching order
+        int index;     // into meshRenderers_
+    };
+    struct QuadItem {
+        float distance;
+        Renderer* renderer;
+    };
+    struct QuadBatch {
+        GLuint texture;
+        bool additive;
+        int firstQuad, quadCount;
+    };
+    struct UiBatchRun {
+        GLuint texture;
+        bool clipped;
+        int x, y, w, h;  // scissor, GL pixels
+        int firstQuad, quadCount;
+    };
+    struct ScreenshotRequest {
+        std::string path;
+        int superSize;
+    };
+    struct LitUniforms {
+        GLint viewProj, lightViewProj, normalOffset, tex, shadow, shadowOn, unlit, sunDir, sunColor, ambient,
+            pointCount, pointPos, pointColor, camPos, fog, fogColor, textured;
+    };
+
+    void DrawFrame(GlRenderTarget& target, float uiScale);
+    void CollectMeshRenderers();
+    bool RenderShadowMap();
+    void DrawCamera(const Camera& cam, float aspect);
+    void DrawMeshes(const Camera& cam, const Mat4& viewProj);
+    void DrawQuads(const Camera& cam, const Mat4& viewProj);
+    void DrawUi(const GlRenderTarget& target, float uiScale);
+    void Blur(GlRenderTarget& target, int iterations, float radius);
+    void Present(const GlRenderTarget& target);
+    void DrainReleased();
+
+    uint32_t MeshSlot(const Mesh& mesh);
+    GLuint TextureFor(const Texture* texture);
+    void BindInstances(size_t firstInstance);
+
+    GlSurface& surface_;
+    uint32_t epoch_;
+    GlRenderTarget target_;
+    GlProgram lit_, shadow_, quad_, ui_, blur_, copy_;
+    LitUniforms litU_{};
+    GLint shadowVp_ = -1, quadVp_ = -1, quadTex_ = -1, quadCam_ = -1, quadFog_ = -1, quadFogColor_ = -1;
+    GLint uiScreen_ = -1, uiTex_ = -1, blurTex_ = -1, blurStep_ = -1, copyTex_ = -1;
+
+    std::vector<GpuMesh> meshes_;          // slot - 1
+    std::vector<uint32_t> freeMeshSlots_;
+    std::vector<GLuint> textures_;         // slot - 1
+    std::vector<uint32_t> freeTextureSlots_;
+    GLuint whiteTexture_ = 0, dotTexture_ = 0;
+
+    GLuint instanceVbo_ = 0;
+    std::vector<float> instanceData_;
+    std::vector<MeshRenderer*> meshRenderers_;
+    std::vector<Mat4> meshMatrices_;
+    std::vector<Bounds> meshBounds_;
+    std::vector<MeshItem> items_;
+
+    GLuint shadowFbo_ = 0, shadowTex_ = 0;
+    int shadowSize_ = 0;
+    bool shadowsOn_ = false;
+    Mat4 lightViewProj_{1.0f};
+
+    GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
+    std::vector<float> quadVerts_;
+    std::vector<QuadItem> quadItems_;
+    std::vector<QuadBatch> quadBatches_;
+
+    GLuint uiVao_ = 0, uiVbo_ = 0;
+    std::vector<float> uiVerts_;
+    std::vector<UiBatchRun> uiRuns_;
+
+    GLuint emptyVao_ = 0;
+    std::vector<ScreenshotRequest> screenshots_;
+    std::vector<uint8_t> pixels_;
+    bool hasFrame_ = false;
+    int maxSamples_ = 0;
+    int maxSize_ = 4096;
+};
+
+}  // namespace dw

@@ -1,0 +1,91 @@
+// Camera choice (main camera, depth order) and the screen / world mapping of the core camera math.
+#include "platform/app/Application.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace dw {
+namespace {
+
+class CameraTest : public ::testing::Test {
+protected:
+    CameraTest() {
+        Application::SetScreen(1280, 720, false);
+        rs = tw.world().AddSystem(std::make_unique<RenderSystem>(tw.world()));
+    }
+    Camera* MakeCamera(const std::string& name, float depth, bool mainTag) {
+        GameObject* o = tw.Make(name);
+        if (mainTag) o->tag = "MainCamera";
+        auto* c = o->AddComponent<Camera>();
+        c->depth = depth;
+        return c;
+    }
+    test::TestWorld tw;
+    RenderSystem* rs = nullptr;
+};
+
+TEST_F(CameraTest, MainIsTheEnabledTaggedCameraAndSwitchingFollowsTheEnabledFlags) {
+    Camera* overlay = MakeCamera("Overlay", -5, false);
+    Camera* a = MakeCamera("A", 0, true);
+    Camera* b = MakeCamera("B", 1, true);
+    EXPECT_EQ(Camera::Main(), a);  // lowest depth among the tagged ones; untagged never main
+    a->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), b);
+    b->gameObject().SetActive(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    a->SetEnabled(true);
+    EXPECT_EQ(Camera::Main(), a);
+    (void)overlay;
+}
+
+TEST_F(CameraTest, EnabledCamerasRenderInDepthOrder) {
+    Camera* c2 = MakeCamera("C2", 2, false);
+    Camera* c0 = MakeCamera("C0", -1, true);
+    Camera* off = MakeCamera("Off", 0, false);
+    Camera* c1 = MakeCamera("C1", 1, false);
+    off->SetEnabled(false);
+    tw.Frame();
+    ASSERT_EQ(rs->Cameras().size(), 3u);
+    EXPECT_EQ(rs->Cameras()[0], c0);
+    EXPECT_EQ(rs->Cameras()[1], c1);
+    EXPECT_EQ(rs->Cameras()[2], c2);
+}
+
+struct RayCase {
+    bool orthographic;
+    Vec2 pixel;
+    Vec3 expectedDirection;  // normalised
+};
+
+TEST_F(CameraTest, ScreenPointToRayMatchesWorldToScreenPoint) {
+    Camera* cam = MakeCamera("Cam", 0, true);
+    cam->transform().SetPosition({1, 2, 3});
+    cam->transform().SetEulerAngles({0, 90, 0});  // looks along +x; screen right is world -z
+    const float tanHalf = std::tan(30.0f * kDegToRad);
+    const RayCase cases[] = {
+        {false, {640, 360}, {1, 0, 0}},
+        {false, {1280, 360}, glm::normalize(Vec3(1, 0, -tanHalf * 16.0f / 9.0f))},
+        {false, {640, 0}, glm::normalize(Vec3(1, tanHalf, 0))},
+        {true, {0, 720}, {1, 0, 0}},
+    };
+    for (const RayCase& c : cases) {
+        cam->orthographic = c.orthographic;
+        const Ray r = cam->ScreenPointToRay(c.pixel);
+        EXPECT_NEAR(glm::length(r.direction - c.expectedDirection), 0.0f, 1e-4f) << c.pixel.x << "," << c.pixel.y;
+        // A point along the ray lands back on the same pixel.
+        const Vec3 back = cam->WorldToScreenPoint(r.At(7.0f));
+        EXPECT_NEAR(back.x, c.pixel.x, 0.05f);
+        EXPECT_NEAR(back.y, c.pixel.y, 0.05f);
+        EXPECT_GT(back.z, 0.0f);
+    }
+    cam->orthographic = true;
+    cam->orthographicSize = 2.0f;
+    const Ray corner = cam->ScreenPointToRay({0, 720});  // bottom-left
+    EXPECT_NEAR(corner.origin.y, 2.0f - 2.0f, 1e-4f);
+    EXPECT_NEAR(corner.origin.z, 3.0f + 2.0f * 16.0f / 9.0f, 1e-4f);  // screen left is world +z here
+}
+
+}  // namespace
+}  // namespace dw
