@@ -44,7 +44,8 @@ SdlBackend::~SdlBackend() {
     Application::SetResolutionHandler(nullptr);
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The backend owns SDL for the process: a full shutdown also closes the desktop-bus connection.
+    SDL_Quit();
 }
 
 bool SdlBackend::Open(const Options& options, std::string& error) {
