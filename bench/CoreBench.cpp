@@ -1,6 +1,6 @@
 // Cost of one core frame with 2,000 active behaviours and 200 pending scheduled calls, and the heap
 // allocations made by steady-state frames (target: 0).
-#include "AllocationCounter.h"
+#include "AllocCounter.h"
 #include "platform/core/World.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Time.h"
@@ -41,13 +41,13 @@ void BM_CoreFrame(benchmark::State& state) {
     World world;
     Populate(world, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (int i = 0; i < 120; ++i) world.Step(1.0f / 60.0f);  // warm-up: merge lists, grow buffers
-    const long long before = bench::Allocations();
+    const long long before = bench::AllocationCount().load();
     long long frames = 0;
     for (auto _ : state) {
         world.Step(1.0f / 60.0f);
         ++frames;
     }
-    const long long allocs = bench::Allocations() - before;
+    const long long allocs = bench::AllocationCount().load() - before;
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
     state.counters["behaviours"] = static_cast<double>(world.ActiveBehaviourCount());
 }
