@@ -54,3 +54,38 @@ TEST(Map1Scene, WaveOneSpawnsAllTwentyUnderTheAliveCap) {
 
 }  // namespace
 }  // namespace dw::test
+
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavSystem.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace dw::test {
+namespace {
+
+// The walkable area comes from the same blocks the player sees: streets and the square are on the
+// mesh at the drop height, roofs are not, and the ground stops a falling ray there.
+TEST(Map1Scene, NavigationMeshAndCollidersFollowTheLayout) {
+    TestWorld tw;
+    PhysicsSystem::Install(tw.world());
+    NavSystem::Install(tw.world());
+    tw->RegisterScene(4, "Map1", Map1Scene::Build);
+    tw->LoadScene(4);
+    tw.Frame();
+    ASSERT_TRUE(NavMesh::IsBaked());
+    Vec3 hit;
+    for (const GameObject* sp : tw->FindWithTag("GameController")->Children()) {
+        ASSERT_TRUE(NavMesh::SamplePosition(sp->transform().Position(), hit, 1.0f)) << sp->name;
+        EXPECT_NEAR(hit.y, GameLogic::kDropHeight, 0.3f);
+    }
+    // Nothing walkable on the office block's roof.
+    EXPECT_FALSE(NavMesh::SamplePosition({17, GameLogic::kDropHeight + 18.0f, -17}, hit, 1.0f));
+
+    RaycastHit ray;
+    ASSERT_TRUE(Physics::Raycast(Vec3(3, 5, -3), Vec3(0, -1, 0), ray, 50.0f));
+    EXPECT_NEAR(ray.point.y, GameLogic::kDropHeight, 1e-3f);
+}
+
+}  // namespace
+}  // namespace dw::test

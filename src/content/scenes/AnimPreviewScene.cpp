@@ -9,7 +9,9 @@
 #include "platform/app/RunReport.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
 
 namespace dw {
 
@@ -35,6 +37,15 @@ HumanoidRig::Params Look(const char* name, Color shirt, Color pants, float heigh
 }  // namespace
 
 void AnimPreviewScene::Build(World& world) {
+    RenderSettings::Reset();
+    RenderSettings::ambientLight = {0.55f, 0.6f, 0.7f, 1};
+    GameObject* sun = world.CreateObject("Sun");
+    sun->transform().SetEulerAngles({55, -35, 0});
+    auto* sunLight = sun->AddComponent<Light>();
+    sunLight->type = LightType::Directional;
+    sunLight->color = {1.0f, 0.95f, 0.85f, 1};
+    sunLight->shadows = LightShadows::Hard;
+
     GameObject* cam = world.CreateObject("Main Camera");
     cam->tag = "MainCamera";
     cam->AddComponent<Camera>();

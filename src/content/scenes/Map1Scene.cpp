@@ -1,7 +1,12 @@
 // The first map's layout, HUD, camera rig, pools and match driver, each built by its own step.
 #include "content/scenes/Map1Scene.h"
 
+#include "content/Palette.h"
 #include "content/enemies/ZombieKinds.h"
+#include "content/mesh/MeshBuilder.h"
+#include "content/rig/HumanoidAnimations.h"
+#include "content/rig/HumanoidRig.h"
+#include "content/tex/TextureFactory.h"
 #include "content/world/PickupTemplates.h"
 #include "match/GameLogic.h"
 #include "match/MyObjectPool.h"
@@ -9,7 +14,17 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
+#include "platform/nav/NavMeshModifier.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/FollowCam.h"
 #include "player/PlayerScript.h"
@@ -28,19 +43,21 @@ struct Block {
     const char* name;
     Vec3 center;  // on the ground plane (y is added from kGroundY)
     Vec3 size;    // width, height, depth
+    Color wall;   // facade colour (walls use concrete)
+    bool windows; // a building with a window facade
 };
 // Buildings around a central square; the streets are the gaps between them. Meshes and static
 // colliders are attached to these at integration, and the navigation mesh is baked from them.
 constexpr Block kBlocks[] = {
-    {"WallNorth", {0, 0, kHalfSize + 0.5f}, {2 * kHalfSize + 2, 4, 1}},
-    {"WallSouth", {0, 0, -kHalfSize - 0.5f}, {2 * kHalfSize + 2, 4, 1}},
-    {"WallEast", {kHalfSize + 0.5f, 0, 0}, {1, 4, 2 * kHalfSize}},
-    {"WallWest", {-kHalfSize - 0.5f, 0, 0}, {1, 4, 2 * kHalfSize}},
-    {"ShopNE", {17, 0, 17}, {12, 8, 12}},
-    {"FlatsNW", {-17, 0, 17}, {12, 14, 12}},
-    {"OfficeSE", {17, 0, -17}, {12, 18, 12}},
-    {"GarageSW", {-17, 0, -17}, {12, 6, 12}},
-    {"KioskSquare", {6, 0, 5}, {2, 2.5f, 2}},
+    {"WallNorth", {0, 0, kHalfSize + 0.5f}, {2 * kHalfSize + 2, 4, 1}, Palette::kCurb, false},
+    {"WallSouth", {0, 0, -kHalfSize - 0.5f}, {2 * kHalfSize + 2, 4, 1}, Palette::kCurb, false},
+    {"WallEast", {kHalfSize + 0.5f, 0, 0}, {1, 4, 2 * kHalfSize}, Palette::kCurb, false},
+    {"WallWest", {-kHalfSize - 0.5f, 0, 0}, {1, 4, 2 * kHalfSize}, Palette::kCurb, false},
+    {"ShopNE", {17, 0, 17}, {12, 8, 12}, Palette::kBrick, true},
+    {"FlatsNW", {-17, 0, 17}, {12, 14, 12}, Palette::kTeal, true},
+    {"OfficeSE", {17, 0, -17}, {12, 18, 12}, Palette::kSlate, true},
+    {"GarageSW", {-17, 0, -17}, {12, 6, 12}, Palette::kSand, true},
+    {"KioskSquare", {6, 0, 5}, {2, 2.5f, 2}, Palette::kAwningRed, false},
 };
 
 // Spawn points along the walls, in the streets (local to the driver, which sits at the centre).
@@ -68,44 +85,114 @@ struct Hud {
     Text *kills = nullptr, *wave = nullptr, *remain = nullptr, *timer = nullptr;
 };
 
+Material Textured(const TextureRef& t) {
+    Material m;
+    m.mainTexture = t;
+    return m;
+}
+
+// Sun, sky and fog of a clear day.
+void BuildAtmosphere(World& w) {
+    RenderSettings::Reset();
+    RenderSettings::ambientLight = Palette::kSkyAmbient;
+    RenderSettings::fogColor = Palette::kSky;
+    RenderSettings::fogStartDistance = 40.0f;
+    RenderSettings::fogEndDistance = 120.0f;
+    GameObject* sun = w.CreateObject("Sun");
+    sun->transform().SetEulerAngles({58, -40, 0});
+    auto* light = sun->AddComponent<Light>();
+    light->type = LightType::Directional;
+    light->color = Palette::kSun;
+    light->intensity = 0.95f;
+    light->shadows = LightShadows::Hard;
+}
+
+// Ground, walls and buildings: each a mesh, a static box collider and a navigation role, so the
+// navigation mesh is baked from the same blocks the player sees and bumps into.
 void BuildLayout(World& w) {
     GameObject* city = w.CreateObject("City");
+    NavMeshSurface* surface = city->AddComponent<NavMeshSurface>();
+    surface->settings.agentRadius = 0.35f;
+    surface->settings.agentHeight = 1.8f;
+
+    const float span = 2 * kHalfSize + 2;
     GameObject* ground = w.CreateObject("Ground", city);
-    ground->transform().SetPosition({0, kGroundY - 0.5f, 0});
-    ground->transform().SetLocalScale({2 * kHalfSize + 2, 1, 2 * kHalfSize + 2});
+    ground->transform().SetPosition({0, kGroundY, 0});
+    const auto asphalt = TextureFactory::Noise("MapAsphalt", 128, {0.82f, 0.82f, 0.84f}, {1, 1, 1}, 32, 3);
+    MeshBuilder gm;
+    gm.SetUvScale(0.25f).SetColor(Palette::kAsphalt).Plane({0, 0, 0}, {span, span}, 4.0f);
+    // The square: paving in the middle, lane markings on the streets around it.
+    gm.SetColor(Lerp(Palette::kSidewalk, Palette::kAsphalt, 0.45f)).Box({0, 0.02f, 0}, {14, 0.04f, 14});
+    gm.SetColor(Palette::kRoadLine);
+    for (int i = -5; i <= 5; ++i) {
+        if (i >= -1 && i <= 1) continue;
+        gm.Box({i * 5.0f, 0.01f, 0}, {2.2f, 0.02f, 0.25f});
+        gm.Box({0, 0.01f, i * 5.0f}, {0.25f, 0.02f, 2.2f});
+    }
+    ground->AddComponent<MeshRenderer>(gm.Build("MapGround"), Textured(asphalt))->castShadows = false;
+    ground->AddComponent<BoxCollider>(Vec3(span, 1, span), Vec3(0, -0.5f, 0));
+    ground->AddComponent<NavMeshModifier>(NavArea::Walkable);
+
+    const auto facade = TextureFactory::Windows("MapFacade", 64, {1, 1, 1}, Palette::kGlass, Palette::kCream);
+    const auto plain = TextureFactory::Noise("MapConcrete", 64, {0.9f, 0.9f, 0.9f}, {1, 1, 1}, 8, 5);
     for (const Block& b : kBlocks) {
         GameObject* o = w.CreateObject(b.name, city);
-        o->transform().SetPosition(OnGround({b.center.x, b.size.y * 0.5f, b.center.z}));
-        o->transform().SetLocalScale(b.size);
+        o->transform().SetPosition(OnGround({b.center.x, 0, b.center.z}));
+        MeshBuilder mb;
+        mb.SetUvScale(b.windows ? 0.25f : 0.5f).SetColor(b.wall).Box({0, b.size.y * 0.5f, 0}, b.size);
+        if (b.windows) {
+            // Roof slab and a rooftop box break the silhouette.
+            mb.SetColor(Palette::kRoof).Box({0, b.size.y + 0.12f, 0}, {b.size.x + 0.3f, 0.24f, b.size.z + 0.3f});
+            mb.SetColor(Palette::kMetal).Box({b.size.x * 0.2f, b.size.y + 0.8f, 0}, {2.0f, 1.2f, 1.6f});
+        }
+        o->AddComponent<MeshRenderer>(mb.Build(b.name), Textured(b.windows ? facade : plain));
+        o->AddComponent<BoxCollider>(b.size, Vec3(0, b.size.y * 0.5f, 0));
+        o->AddComponent<NavMeshModifier>(NavArea::Obstacle);
     }
 }
 
 // Stands in for the hero until the hero and its roster are part of the build: it gives the
 // spawn loop and the chase a target, and carries the health the driver reads.
 GameObject* BuildStandInHero(World& w) {
-    GameObject* hero = w.CreateObject("StandInHero");
+    HumanoidRig::Params look;
+    look.name = "StandInHero";
+    look.shirt = Palette::kShirtBlue;
+    look.pants = Palette::kJeans;
+    look.skin = Palette::kHumanSkin;
+    GameObject* hero = HumanoidRig::Build(w, look);
     hero->tag = "Player";
     hero->transform().SetPosition(OnGround(kHeroStarts[0]));
     hero->AddComponent<PlayerScript>();
+    hero->AddComponent<Animator>()->SetController(HumanoidAnimations::Hero());
+    // Kinematic, as the hero will be: zombies touch it and explosions find it.
+    hero->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    hero->AddComponent<CapsuleCollider>(0.35f, 1.8f, CapsuleCollider::Y, Vec3(0, 0.9f, 0));
     return hero;
 }
 
-Text* MakeText(World& w, GameObject* canvas, const char* name, const char* initial, float size) {
+// A HUD text placed by anchor (0..1 across the screen), pivot, offset and size in reference pixels.
+Text* MakeText(World& w, GameObject* canvas, const char* name, const char* initial, float size, Vec2 anchor,
+               Vec2 pos, Vec2 box, TextAlign align) {
     GameObject* o = w.CreateObject(name, canvas);
+    o->AddComponent<RectTransform>()->Place(anchor, anchor, pos, box);
     Text* t = o->AddComponent<Text>();
     t->SetText(initial);
     t->fontSize = size;
+    t->alignment = align;
     return t;
 }
 
 Hud BuildHud(World& w) {
     Hud h;
     h.canvas = w.CreateObject("HUD");
-    // Rect placement comes with the UI toolkit's canvas and rect transforms.
-    h.kills = MakeText(w, h.canvas, "KillCounter", "0", 40);
-    h.wave = MakeText(w, h.canvas, "WaveTitle", "WAVE 1", 48);
-    h.remain = MakeText(w, h.canvas, "ZombiesRemaining", "20", 36);
-    h.timer = MakeText(w, h.canvas, "SurvivalTimer", "00:00", 36);
+    h.canvas->AddComponent<RectTransform>();
+    h.canvas->AddComponent<Canvas>();
+    // Wave title and remaining count top centre, kills top right, survival time under the title.
+    MakeText(w, h.canvas, "KillLabel", "KILLS", 24, {1, 1}, {-30, -22}, {200, 32}, TextAlign::MiddleRight);
+    h.kills = MakeText(w, h.canvas, "KillCounter", "0", 44, {1, 1}, {-30, -54}, {200, 50}, TextAlign::MiddleRight);
+    h.wave = MakeText(w, h.canvas, "WaveTitle", "WAVE 1", 48, {0.5f, 1}, {0, -16}, {420, 60}, TextAlign::MiddleCenter);
+    h.remain = MakeText(w, h.canvas, "ZombiesRemaining", "20", 30, {0.5f, 1}, {0, -72}, {200, 40}, TextAlign::MiddleCenter);
+    h.timer = MakeText(w, h.canvas, "SurvivalTimer", "00:00", 30, {0, 1}, {30, -22}, {200, 40}, TextAlign::MiddleLeft);
 
     GameObject* ui = w.CreateObject("UI", h.canvas);
     ui->tag = "UI";
@@ -120,7 +207,7 @@ Hud BuildHud(World& w) {
 GameObject* BuildCameraRig(World& w, const Vec3& heroPos, std::vector<Ref<Camera>>& cams) {
     GameObject* rig = w.CreateObject("CamBox");
     rig->tag = "CamBox";
-    rig->transform().SetPosition(heroPos + Vec3(0, 9, -7));
+    rig->transform().SetPosition(heroPos + Vec3(0, 13, -11));
     rig->AddComponent<AudioSource>();
     rig->AddComponent<FollowCam>();
     struct CamSpec {
@@ -128,7 +215,7 @@ GameObject* BuildCameraRig(World& w, const Vec3& heroPos, std::vector<Ref<Camera
         bool ortho;
         Vec3 euler;
     };
-    constexpr CamSpec kCams[] = {{"PerspectiveCam", false, {52, 0, 0}},
+    constexpr CamSpec kCams[] = {{"PerspectiveCam", false, {47, 0, 0}},
                                  {"TopDownCam", true, {70, 0, 0}},
                                  {"LowCam", false, {35, 0, 0}}};
     for (int i = 0; i < 3; ++i) {
@@ -224,6 +311,7 @@ void BuildDriver(World& w, const Hud& hud, std::vector<Ref<Camera>> cams) {
 }  // namespace
 
 void Map1Scene::Build(World& w) {
+    BuildAtmosphere(w);
     BuildLayout(w);
     // The driver finds the hero, the HUD animator, the camera rig and the world canvas when it is
     // created, so those come first.
@@ -231,7 +319,10 @@ void Map1Scene::Build(World& w) {
     const Hud hud = BuildHud(w);
     std::vector<Ref<Camera>> cams;
     BuildCameraRig(w, hero->transform().Position(), cams);
-    w.CreateObject("EnemyWorldCanvas")->tag = "WCanvas";
+    GameObject* worldCanvas = w.CreateObject("EnemyWorldCanvas");
+    worldCanvas->tag = "WCanvas";
+    worldCanvas->AddComponent<RectTransform>();
+    worldCanvas->AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
     BuildPools(w);
     BuildDriver(w, hud, std::move(cams));
 }

@@ -1,6 +1,8 @@
 // The preview HUD, built the way the match scenes will build theirs: canvases, rects, bound buttons.
 #include "content/scenes/UiPreviewScene.h"
 
+#include "content/scenes/AnimPreviewScene.h"
+
 #include "content/demo/UiPreviewDirector.h"
 #include "platform/app/RunReport.h"
 #include "platform/core/World.h"
@@ -102,18 +104,8 @@ void UiPreviewScene::Build(World& w) {
     const TextureRef disc = MakeDisc("StickKnob", 128, 0.0f);
     const TextureRef ring = MakeDisc("StickRing", 256, 0.12f);
 
-    // Backdrop: a screen canvas under the HUD stands in for the 3D scene.
-    GameObject* back = w.CreateObject("Backdrop");
-    back->AddComponent<RectTransform>();
-    back->AddComponent<Canvas>()->sortingOrder = -10;
-    Fill(w, "Sky", back, {0.33f, 0.45f, 0.62f, 1});
-    GameObject* ground = Rect(w, "Ground", back, {0.5f, 0}, {0.5f, 0}, {0, 0}, {0, 0});
-    ground->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 0.45f});
-    ground->AddComponent<Image>()->color = {0.27f, 0.36f, 0.22f, 1};
-    for (int i = 0; i < 6; ++i) {
-        GameObject* lane = Rect(w, "Stripe", ground, {0.5f, 0.5f}, {0.5f, 0.5f}, {-500.0f + i * 200.0f, 0}, {70, 14});
-        lane->AddComponent<Image>()->color = {0.8f, 0.78f, 0.6f, 0.6f};
-    }
+    // The HUD floats over the animated figures of the animation preview.
+    AnimPreviewScene::Build(w);
 
     GameObject* hud = w.CreateObject("HUD");
     hud->tag = "UI";

@@ -81,7 +81,13 @@ void RenderSystem::UpdateVisibility() {
         for (const auto& o : s->Objects())
             if (!o->Parent()) Gather(*o, -1);
     }
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Stable insertion sort by depth: a handful of cameras, and std::stable_sort would allocate.
+    for (size_t i = 1; i < cameras_.size(); ++i) {
+        Camera* c = cameras_[i];
+        size_t j = i;
+        for (; j > 0 && cameras_[j - 1]->depth > c->depth; --j) cameras_[j] = cameras_[j - 1];
+        cameras_[j] = c;
+    }
 
     // Particles first: their bounds depend on where the particles are now.
     const float dt = world_.clock().deltaTime;

@@ -181,3 +181,10 @@ void Text::Emit(UiDrawContext& ctx) {
 }
 
 }  // namespace dw
+
+namespace dw {
+
+// Out of line: inlined into callers with literal arguments, GCC 12 warns falsely about overlap here.
+void Text::SetText(std::string_view s) { text.assign(s.data(), s.size()); }
+
+}  // namespace dw

@@ -28,7 +28,7 @@ public:
     float lineSpacing = 1.0f;
 
     // Assigns without allocating when the capacity suffices.
-    void SetText(std::string_view s) { text.assign(s.data(), s.size()); }
+    void SetText(std::string_view s);
 
     void Emit(UiDrawContext& ctx) override;
 

@@ -34,7 +34,9 @@ TEST(WindowSmokeTest, StreetDemoRendersSkyGroundAndManyColours) {
 
     test::TempDir dir;
     const std::string shot = dir.path() + "/shot.png";
-    const std::string cmd = std::string(kXvfb) + "'" DEADWAVE_BINARY "' --scene 9 --frames 60 --log-level warn --data-dir '" +
+    // The system's desktop-bus library (opened by SDL's video layer) keeps a few blocks until exit; leak
+    // checks of our own code run in-process in the other tests.
+    const std::string cmd = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " + std::string(kXvfb) + "'" DEADWAVE_BINARY "' --scene 9 --frames 60 --log-level warn --data-dir '" +
                             dir.path() + "' --screenshot '" + shot + "'";
     ASSERT_EQ(Shell(cmd), 0) << cmd;
     ASSERT_TRUE(std::filesystem::exists(shot));

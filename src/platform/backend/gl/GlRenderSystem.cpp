@@ -443,7 +443,7 @@ bool GlRenderSystem::RenderShadowMap() {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.0f);
+    glPolygonOffset(2.0f, 4.0f);
 
     const Frustum frustum(lightViewProj_);
     items_.clear();
@@ -529,7 +529,7 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
     lit_.Use();
     glUniformMatrix4fv(litU_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniformMatrix4fv(litU_.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
-    glUniform1f(litU_.normalOffset, shadowsOn_ ? 2.0f * QualitySettings::shadowDistance * 0.6f / static_cast<float>(std::max(shadowSize_, 1)) : 0.0f);
+    glUniform1f(litU_.normalOffset, shadowsOn_ ? 3.5f * QualitySettings::shadowDistance * 0.6f / static_cast<float>(std::max(shadowSize_, 1)) : 0.0f);
     glUniform1i(litU_.tex, 0);
     glUniform1i(litU_.shadow, 1);
     glUniform1i(litU_.shadowOn, shadowsOn_ ? 1 : 0);

@@ -48,7 +48,10 @@ SdlBackend::~SdlBackend() {
     if (inputListener_ >= 0) SdlEventHub::RemoveListener(inputListener_);
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+    // Close the gamepad before SDL goes away.
+    input_.reset();
+    // The backend owns SDL for the process: a full shutdown also closes the desktop-bus connection.
+    SDL_Quit();
 }
 
 bool SdlBackend::Open(const Options& options, std::string& error) {
@@ -94,8 +97,10 @@ bool SdlBackend::Open(const Options& options, std::string& error) {
 
 void SdlBackend::InstallSystems(World& world) {
     EngineSystems::InstallCommon(world);
-    input_.SetTarget(world.GetSystem<InputSystem>());
-    inputListener_ = SdlEventHub::AddListener([this](const SDL_Event& e) { input_.Translate(e); });
+    input_ = std::make_unique<SdlInputTranslator>(world.GetSystem<InputSystem>());
+    inputListener_ = SdlEventHub::AddListener([this](const SDL_Event& e) {
+        if (input_) input_->Translate(e);
+    });
     UpdateScreen();
     auto gl = std::make_unique<GlRenderSystem>(world, *this);
     std::string error;
@@ -166,7 +171,7 @@ void SdlBackend::UpdateScreen() {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     // Mouse positions arrive in window units; the game works in drawable pixels.
-    if (ww > 0 && wh > 0) input_.SetPixelScale(static_cast<float>(w) / ww, static_cast<float>(h) / wh);
+    if (input_ && ww > 0 && wh > 0) input_->SetPixelScale(static_cast<float>(w) / ww, static_cast<float>(h) / wh);
 }
 
 }  // namespace dw

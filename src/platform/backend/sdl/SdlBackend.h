@@ -1,6 +1,8 @@
 // The windowed backend: an SDL2 window with an OpenGL 3.3 core context, the GL renderer, frame pacing.
 #pragma once
 
+#include <memory>
+
 #include "platform/app/PlatformBackend.h"
 #include "platform/backend/sdl/SdlInputTranslator.h"
 #include "platform/backend/gl/GlSurface.h"
@@ -39,7 +41,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     GlRenderSystem* renderer_ = nullptr;
-    SdlInputTranslator input_;
+    std::unique_ptr<SdlInputTranslator> input_;
     int inputListener_ = -1;
     bool vsync_ = false;
     uint64_t lastCounter_ = 0;
