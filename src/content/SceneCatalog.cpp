@@ -5,6 +5,7 @@
 #include "content/scenes/CoreDemoScene.h"
 #include "content/scenes/Map1Scene.h"
 #include "content/scenes/UiPreviewScene.h"
+#include "content/scenes/ZombiePreviewScene.h"
 #include "content/scenes/StreetDemoScene.h"
 #include "platform/core/World.h"
 
@@ -15,6 +16,7 @@ void SceneCatalog::RegisterAll(World& world) {
     world.RegisterScene(4, "Map1", Map1Scene::Build);
     world.RegisterScene(11, "AnimPreview", AnimPreviewScene::Build);
     world.RegisterScene(UiPreviewScene::kBuildIndex, "UiPreview", UiPreviewScene::Build);
+    world.RegisterScene(ZombiePreviewScene::kBuildIndex, "ZombiePreview", ZombiePreviewScene::Build);
     world.RegisterScene(9, "StreetDemo", [](World& w) { StreetDemoScene::Build(w); });
 }
 

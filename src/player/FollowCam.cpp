@@ -1,10 +1,18 @@
 // Slow-motion bookkeeping, remarks and the scene-wide sound pause of the camera rig.
 #include "player/FollowCam.h"
 
+#include "enemies/DroneControl.h"
+#include "enemies/Dog.h"
+#include "enemies/RagZomControl.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/ParticleSystem.h"
+#include "player/CamShake.h"
+#include "player/PlayerScript.h"
 
 namespace dw {
 
@@ -13,6 +21,7 @@ Ref<FollowCam> FollowCam::folCam;
 void FollowCam::OnFirstFrame() {
     folCam = this;
     aud = GetComponent<AudioSource>();
+    shaker = gameObject().GetComponentInChildren<CamShake>(true);
     std::vector<AudioSource*> found;
     world().FindObjectsOfType<AudioSource>(found);
     auds.clear();
@@ -51,6 +60,54 @@ void FollowCam::PauseSound(bool b) {
         } else {
             s->UnPause();
         }
+    }
+}
+
+void FollowCam::Squish() {
+    if (aud && squish) aud->PlayOneShot(squish);
+}
+
+void FollowCam::WallPs(const Vec3& ang, const Vec3& pos_) {
+    ParticleSystem* fx = wall.Get();
+    if (!fx) return;
+    fx->transform().SetPositionAndRotation(pos_, EulerToQuat({ang.x, ang.y - 180.0f, ang.z}));
+    fx->Play();
+}
+
+void FollowCam::Expolde(const Vec3& pos, int damage, bool kill, float radius) {
+    if (xpl) world().Instantiate(xpl, pos, EulerToQuat({90, 0, 0}));
+
+    if (static_cast<int>(overlaps_.size()) <= explosionDepth_) overlaps_.emplace_back();
+    std::vector<Collider*>& hits = overlaps_[static_cast<size_t>(explosionDepth_)];
+    ++explosionDepth_;
+    Physics::OverlapSphere(pos, radius, hits);
+    int zombies = 0;
+    for (Collider* c : hits) {
+        GameObject& o = c->gameObject();
+        if (o.CompareTag("Zombie")) {
+            ++zombies;
+            RagZomControl* z = o.GetComponent<RagZomControl>();
+            if (z && !z->isDead) z->TakeDamage(damage, pos, static_cast<float>(Random::Range(50, 99)), 2.0f, true);
+        } else if (kill) {
+            // A deadly blast hurts the hero once; nothing else listed before the hero is touched.
+            if (o.CompareTag("Player")) {
+                if (PlayerScript* hero = o.GetComponent<PlayerScript>()) hero->TakeDamage(kHeroBlastDamage, false);
+                kill = false;
+            }
+        } else if (o.CompareTag("Dog")) {
+            if (Dog* d = o.GetComponent<Dog>()) d->TakeDamage(damage);
+        } else if (o.CompareTag("Drone")) {
+            if (DroneControl* d = o.GetComponent<DroneControl>()) d->TakeDamage(damage);
+        }
+    }
+    --explosionDepth_;
+
+    if (zombies >= kSlowMoZombies) SlowMO(kExplosionSlowMo);
+    if (aud && blast) aud->PlayOneShot(blast);
+    // Explosions shake whatever the shake setting says.
+    if (CamShake* s = shaker.Get()) {
+        s->shakeDuration = 0.3f;
+        s->shakeAmount = 0.5f;
     }
 }
 

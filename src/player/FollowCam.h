@@ -3,17 +3,24 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Template.h"
 
+#include <deque>
 #include <vector>
 
 namespace dw {
 
 class AudioSource;
+class CamShake;
+class Collider;
+class ParticleSystem;
 
-// Lives on the rig named and tagged "CamBox". Slow-motion bookkeeping, the remark sounds and the
-// sound pause work here; following the hero, the zoom, the time-scale easing that turns isSlowMo
-// into a slower world, the damage overlay and the effects are filled in by the camera issue.
+// Lives on the rig named and tagged "CamBox". Slow-motion bookkeeping, the remark sounds, the squish,
+// the wall-hit effect, the area explosion and the sound pause work here; following the hero, the
+// zoom, the time-scale easing that turns isSlowMo into a slower world, the damage overlay and the
+// other effects are filled in by the camera issue.
 class FollowCam : public Behaviour {
 public:
     static Ref<FollowCam> folCam;  // the instance of the current map scene, set on its first frame
@@ -21,6 +28,10 @@ public:
     AudioSource* aud = nullptr;             // the rig's own source
     bool isSlowMo = false;                  // slow motion in force
     ClipRef zDie_1, zDie_2, zDie_3, zDie_4; // the four remark sounds
+    ClipRef blast, squish;                  // designer: explosion and hit sounds
+    TemplateRef xpl = nullptr;              // designer: explosion effect, cloned per explosion
+    Ref<ParticleSystem> wall;               // designer: wall-hit effect
+    Ref<CamShake> shaker;                   // the shaker among the rig's children
     std::vector<Ref<AudioSource>> auds;     // every source on an active object at set-up
 
     void OnFirstFrame() override;
@@ -30,8 +41,25 @@ public:
     void EndSlowMo();
     // One of the four remarks, drawn 24/25/25/26 in a hundred.
     void PlayerSpeak();
+    // The hit sound of a zombie.
+    void Squish();
+    // The wall-hit effect at pos_, turned by the projectile's Euler angles with y reversed.
+    void WallPs(const Vec3& ang, const Vec3& pos_);
+    // Area explosion: damages living zombies (and, with kill, the hero once; without it, dogs and
+    // drones), slows time when eight or more zombie colliders are in reach, shakes the camera.
+    void Expolde(const Vec3& pos, int damage, bool kill, float radius);
     // Pauses (true) or resumes (false) every source in auds.
     void PauseSound(bool b);
+
+    // Zombie colliders an explosion must reach to start slow motion, and its length.
+    static constexpr int kSlowMoZombies = 8;
+    static constexpr float kExplosionSlowMo = 1.0f;
+    static constexpr float kHeroBlastDamage = 18.0f;
+
+private:
+    // One overlap list per nesting level: a bomber killed by an explosion explodes in turn.
+    std::deque<std::vector<Collider*>> overlaps_;  // a deque keeps outer levels in place
+    int explosionDepth_ = 0;
 };
 
 }  // namespace dw

@@ -1,7 +1,13 @@
 // Pickups carry the tag "Coin" and a CoinScript; enemy bullets carry the tag "Bullet".
 #include "content/world/PickupTemplates.h"
 
+#include "content/enemies/ZombieKinds.h"
+#include "content/mesh/MeshBuilder.h"
 #include "platform/core/World.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "player/Bull.h"
 #include "world/CoinScript.h"
 
 namespace dw {
@@ -30,9 +36,23 @@ TemplateRef PickupTemplates::CoinRed() {
 
 TemplateRef PickupTemplates::EnemyBullet() {
     static const Template t("EnemyBullet", [](World& w) {
+        ZombieLayers::Configure();
         GameObject* o = w.CreateObject("EnemyBullet");
         o->tag = "Bullet";
-        // Flight, damage and its collider come with the projectile code.
+        o->layer = ZombieLayers::kEnemyBullet;
+        auto* rb = o->AddComponent<Rigidbody>();
+        rb->SetMass(1.0f);  // a launch impulse of weaponSpeed leaves at weaponSpeed units/s
+        rb->SetUseGravity(false);
+        o->AddComponent<SphereCollider>(0.04f);
+        Bull* b = o->AddComponent<Bull>();
+        b->IsEnemyBullet = true;
+        b->bullDamage = 8;
+        static const MeshRef mesh = MeshBuilder().SetColor({1, 1, 1, 1}).Sphere({0, 0, 0}, 0.04f, 8, 5).Build("EnemyBullet");
+        Material m;
+        m.color = {1.0f, 0.85f, 0.3f, 1};
+        m.emission = {0.9f, 0.6f, 0.1f, 1};
+        m.unlit = true;
+        o->AddComponent<MeshRenderer>(mesh, m)->castShadows = false;
         return o;
     });
     return &t;

@@ -14,6 +14,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/core/Template.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -147,7 +148,7 @@ private:
     std::vector<Behaviour*> pendingAdd_;   // activated this frame; listed from the next frame
     std::vector<Behaviour*> firstFrame_;   // listed, not yet given OnFirstFrame
     std::vector<GameObject*> destroyQueue_;
-    std::vector<std::vector<GameObject*>> scratch_;  // one per nesting level of activation
+    std::deque<std::vector<GameObject*>> scratch_;  // one per nesting level of activation; a deque keeps outer levels in place
     int scratchDepth_ = 0;
     size_t frameListHoles_ = 0;
     bool quitRequested_ = false;

@@ -64,6 +64,11 @@ void Rigidbody::SetAngularDrag(float d) {
     if (handle_) system_->BodySettingsChanged(*this);
 }
 
+void Rigidbody::SetFreezeRotation(bool freeze) {
+    freezeRotation_ = freeze;
+    if (handle_) system_->BodySettingsChanged(*this);
+}
+
 Vec3 Rigidbody::Velocity() const { return handle_ ? system_->BodyVelocity(*this, false) : velocity_; }
 
 Vec3 Rigidbody::AngularVelocity() const { return handle_ ? system_->BodyVelocity(*this, true) : angularVelocity_; }

@@ -31,6 +31,9 @@ public:
     void SetDrag(float d);
     float AngularDrag() const { return angularDrag_; }
     void SetAngularDrag(float d);
+    // A dynamic body that never turns by physics (upright characters pushed around by contacts).
+    bool FreezeRotation() const { return freezeRotation_; }
+    void SetFreezeRotation(bool freeze);
 
     // m/s; reads the velocity of the last step (for a kinematic body, of its last move).
     Vec3 Velocity() const;
@@ -82,6 +85,7 @@ private:
     bool useGravity_ = true;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
+    bool freezeRotation_ = false;
     bool sweepMoves_ = false;
     Vec3 velocity_{0, 0, 0};         // applied when the body enters the world
     Vec3 angularVelocity_{0, 0, 0};

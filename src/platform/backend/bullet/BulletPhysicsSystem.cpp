@@ -571,6 +571,7 @@ void BulletPhysicsSystem::ApplyBodySettings(Body& b, bool teleport) {
         rb.updateInertiaTensor();
     }
     rb.setDamping(r.Drag(), r.AngularDrag());
+    rb.setAngularFactor(r.FreezeRotation() ? 0.0f : 1.0f);
     if (r.UseGravity()) {
         rb.setFlags(rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
         rb.setGravity(B(gravity_));

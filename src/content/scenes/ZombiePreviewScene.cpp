@@ -1,0 +1,85 @@
+// Zombie preview: ground, light, a close camera, the world canvas of the bars, the driver's designer
+// values, and the twelve kinds in a row facing the camera.
+#include "content/scenes/ZombiePreviewScene.h"
+
+#include "content/Palette.h"
+#include "content/demo/ZombiePreviewDirector.h"
+#include "content/enemies/ZombieKinds.h"
+#include "content/mesh/MeshBuilder.h"
+#include "enemies/RagZomControl.h"
+#include "match/GameLogic.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/ui/Canvas.h"
+#include "player/FollowCam.h"
+#include "player/PlayerScript.h"
+
+namespace dw {
+
+void ZombiePreviewScene::Build(World& w) {
+    using P = Palette;
+    RenderSettings::Reset();
+    RenderSettings::ambientLight = P::kSkyAmbient;
+    RenderSettings::fogColor = P::kSky;
+
+    GameObject* sun = w.CreateObject("Sun");
+    sun->transform().SetEulerAngles({55, -30, 0});
+    auto* light = sun->AddComponent<Light>();
+    light->type = LightType::Directional;
+    light->color = P::kSun;
+    light->shadows = LightShadows::Hard;
+
+    GameObject* camObj = w.CreateObject("Main Camera");
+    camObj->tag = "MainCamera";
+    camObj->transform().SetPosition({0, 2.0f, -4.6f});
+    camObj->transform().LookAt({0, 0.5f, 0.6f});
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->fieldOfView = 50.0f;
+    cam->clearColor = P::kSky;
+
+    GameObject* ground = w.CreateObject("Ground");
+    Material gm;
+    gm.color = P::kAsphalt;
+    ground->AddComponent<MeshRenderer>(MeshBuilder().SetColor({1, 1, 1, 1}).Plane({0, 0, 0}, {30, 30}, 2.0f).Build("Ground"), gm);
+    ground->AddComponent<BoxCollider>(Vec3(30, 1, 30), Vec3(0, -0.5f, 0));
+
+    // The hero stands far behind the camera, so nobody attacks or shoots.
+    GameObject* hero = w.CreateObject("Hero");
+    hero->tag = "Player";
+    hero->transform().SetPosition({0, 0, -40});
+    hero->AddComponent<PlayerScript>();
+
+    GameObject* rig = w.CreateObject("CamBox");
+    rig->tag = "CamBox";
+    rig->AddComponent<AudioSource>();
+    rig->AddComponent<FollowCam>();
+
+    GameObject* wc = w.CreateObject("EnemyWorldCanvas");
+    wc->tag = "WCanvas";
+    wc->AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
+    // The bars face the camera; turning the canvas each frame is the atmosphere code's job.
+    wc->transform().SetRotation(camObj->transform().Rotation());
+
+    GameObject* d = w.CreateObject("GameController");
+    d->tag = "GameController";
+    GameLogic* g = d->AddComponent<GameLogic>();
+    g->activated = false;
+    g->waveLength = 100;
+    g->enemyHealthBar = ZombieKinds::HealthBar();
+    g->whiteTexture = ZombieKinds::WhiteTexture();
+
+    auto* director = w.CreateObject("Director")->AddComponent<ZombiePreviewDirector>();
+    for (int i = 0; i < ZombieKinds::kCount; ++i) {
+        const int row = i / 6, col = i % 6;
+        const Vec3 at{(static_cast<float>(col) - 2.5f) * 0.85f, 0, 0.4f + 1.3f * static_cast<float>(row)};
+        GameObject* z = w.Instantiate(ZombieKinds::TemplateFor(ZombieKinds::At(i).name), at, EulerToQuat({0, 180, 0}));
+        director->zombies.push_back(z->GetComponent<RagZomControl>());
+    }
+}
+
+}  // namespace dw
