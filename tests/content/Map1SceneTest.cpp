@@ -80,10 +80,10 @@ TEST(Map1Scene, NavigationMeshAndCollidersFollowTheLayout) {
         EXPECT_NEAR(hit.y, GameLogic::kDropHeight, 0.3f);
     }
     // Nothing walkable on the office block's roof.
-    EXPECT_FALSE(NavMesh::SamplePosition({17, GameLogic::kDropHeight + 18.0f, -17}, hit, 1.0f));
+    EXPECT_FALSE(NavMesh::SamplePosition({8.5f, GameLogic::kDropHeight + 9.0f, -8.5f}, hit, 1.0f));
 
     RaycastHit ray;
-    ASSERT_TRUE(Physics::Raycast(Vec3(3, 5, -3), Vec3(0, -1, 0), ray, 50.0f));
+    ASSERT_TRUE(Physics::Raycast(Vec3(1.5f, 5, -1.5f), Vec3(0, -1, 0), ray, 50.0f));
     EXPECT_NEAR(ray.point.y, GameLogic::kDropHeight, 1e-3f);
 }
 

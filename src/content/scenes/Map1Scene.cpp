@@ -6,6 +6,7 @@
 #include "content/mesh/MeshBuilder.h"
 #include "content/rig/HumanoidAnimations.h"
 #include "content/rig/HumanoidRig.h"
+#include "content/audio/SoundSet.h"
 #include "content/tex/TextureFactory.h"
 #include "content/world/PickupTemplates.h"
 #include "match/GameLogic.h"
@@ -26,7 +27,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/CamShake.h"
 #include "player/FollowCam.h"
+#include "platform/render/ParticleSystem.h"
+#include "world/AutoDestroy.h"
 #include "player/PlayerScript.h"
 
 #include <string>
@@ -37,7 +41,7 @@ namespace {
 
 // The ground's top is the drop height, where pickups come to rest.
 constexpr float kGroundY = GameLogic::kDropHeight;
-constexpr float kHalfSize = 30.0f;  // the block spans -30..30 on x and z inside its walls
+constexpr float kHalfSize = 15.0f;  // the block spans -15..15 on x and z inside its walls (figures are ~0.75 tall)
 
 struct Block {
     const char* name;
@@ -49,23 +53,23 @@ struct Block {
 // Buildings around a central square; the streets are the gaps between them. Meshes and static
 // colliders are attached to these at integration, and the navigation mesh is baked from them.
 constexpr Block kBlocks[] = {
-    {"WallNorth", {0, 0, kHalfSize + 0.5f}, {2 * kHalfSize + 2, 4, 1}, Palette::kCurb, false},
-    {"WallSouth", {0, 0, -kHalfSize - 0.5f}, {2 * kHalfSize + 2, 4, 1}, Palette::kCurb, false},
-    {"WallEast", {kHalfSize + 0.5f, 0, 0}, {1, 4, 2 * kHalfSize}, Palette::kCurb, false},
-    {"WallWest", {-kHalfSize - 0.5f, 0, 0}, {1, 4, 2 * kHalfSize}, Palette::kCurb, false},
-    {"ShopNE", {17, 0, 17}, {12, 8, 12}, Palette::kBrick, true},
-    {"FlatsNW", {-17, 0, 17}, {12, 14, 12}, Palette::kTeal, true},
-    {"OfficeSE", {17, 0, -17}, {12, 18, 12}, Palette::kSlate, true},
-    {"GarageSW", {-17, 0, -17}, {12, 6, 12}, Palette::kSand, true},
-    {"KioskSquare", {6, 0, 5}, {2, 2.5f, 2}, Palette::kAwningRed, false},
+    {"WallNorth", {0, 0, kHalfSize + 0.5f}, {2 * kHalfSize + 2, 2, 1}, Palette::kCurb, false},
+    {"WallSouth", {0, 0, -kHalfSize - 0.5f}, {2 * kHalfSize + 2, 2, 1}, Palette::kCurb, false},
+    {"WallEast", {kHalfSize + 0.5f, 0, 0}, {1, 2, 2 * kHalfSize}, Palette::kCurb, false},
+    {"WallWest", {-kHalfSize - 0.5f, 0, 0}, {1, 2, 2 * kHalfSize}, Palette::kCurb, false},
+    {"ShopNE", {8.5f, 0, 8.5f}, {6, 4, 6}, Palette::kBrick, true},
+    {"FlatsNW", {-8.5f, 0, 8.5f}, {6, 7, 6}, Palette::kTeal, true},
+    {"OfficeSE", {8.5f, 0, -8.5f}, {6, 9, 6}, Palette::kSlate, true},
+    {"GarageSW", {-8.5f, 0, -8.5f}, {6, 3, 6}, Palette::kSand, true},
+    {"KioskSquare", {3, 0, 2.5f}, {1, 1.2f, 1}, Palette::kAwningRed, false},
 };
 
 // Spawn points along the walls, in the streets (local to the driver, which sits at the centre).
 constexpr Vec3 kSpawnPoints[] = {
-    {0, 0, 27}, {-27, 0, 0}, {27, 0, 0}, {0, 0, -27}, {-27, 0, 27}, {27, 0, 27},
-    {-27, 0, -27}, {27, 0, -27}, {-8, 0, 27}, {8, 0, -27},
+    {0, 0, 13.5f}, {-13.5f, 0, 0}, {13.5f, 0, 0}, {0, 0, -13.5f}, {-13.5f, 0, 13.5f}, {13.5f, 0, 13.5f},
+    {-13.5f, 0, -13.5f}, {13.5f, 0, -13.5f}, {-4, 0, 13.5f}, {4, 0, -13.5f},
 };
-constexpr Vec3 kHeroStarts[] = {{0, 0, 0}, {-4, 0, 3}, {4, 0, -3}};
+constexpr Vec3 kHeroStarts[] = {{0, 0, 0}, {-2, 0, 1.5f}, {2, 0, -1.5f}};
 
 // Pool amounts of this map, by pool name; the wave-1 kinds are deep enough for a whole wave alive.
 struct PoolAmount {
@@ -112,22 +116,25 @@ void BuildAtmosphere(World& w) {
 void BuildLayout(World& w) {
     GameObject* city = w.CreateObject("City");
     NavMeshSurface* surface = city->AddComponent<NavMeshSurface>();
-    surface->settings.agentRadius = 0.35f;
-    surface->settings.agentHeight = 1.8f;
+    surface->settings.agentRadius = 0.2f;
+    surface->settings.agentHeight = 0.8f;
+    surface->settings.agentMaxClimb = 0.2f;
+    surface->settings.cellSize = 0.1f;
+    surface->settings.cellHeight = 0.05f;
 
     const float span = 2 * kHalfSize + 2;
     GameObject* ground = w.CreateObject("Ground", city);
     ground->transform().SetPosition({0, kGroundY, 0});
     const auto asphalt = TextureFactory::Noise("MapAsphalt", 128, {0.82f, 0.82f, 0.84f}, {1, 1, 1}, 32, 3);
     MeshBuilder gm;
-    gm.SetUvScale(0.25f).SetColor(Palette::kAsphalt).Plane({0, 0, 0}, {span, span}, 4.0f);
+    gm.SetUvScale(0.25f).SetColor(Palette::kAsphalt).Plane({0, 0, 0}, {span, span}, 2.0f);
     // The square: paving in the middle, lane markings on the streets around it.
-    gm.SetColor(Lerp(Palette::kSidewalk, Palette::kAsphalt, 0.45f)).Box({0, 0.02f, 0}, {14, 0.04f, 14});
+    gm.SetColor(Lerp(Palette::kSidewalk, Palette::kAsphalt, 0.45f)).Box({0, 0.02f, 0}, {7, 0.04f, 7});
     gm.SetColor(Palette::kRoadLine);
     for (int i = -5; i <= 5; ++i) {
         if (i >= -1 && i <= 1) continue;
-        gm.Box({i * 5.0f, 0.01f, 0}, {2.2f, 0.02f, 0.25f});
-        gm.Box({0, 0.01f, i * 5.0f}, {0.25f, 0.02f, 2.2f});
+        gm.Box({i * 2.5f, 0.01f, 0}, {1.1f, 0.02f, 0.12f});
+        gm.Box({0, 0.01f, i * 2.5f}, {0.12f, 0.02f, 1.1f});
     }
     ground->AddComponent<MeshRenderer>(gm.Build("MapGround"), Textured(asphalt))->castShadows = false;
     ground->AddComponent<BoxCollider>(Vec3(span, 1, span), Vec3(0, -0.5f, 0));
@@ -139,11 +146,11 @@ void BuildLayout(World& w) {
         GameObject* o = w.CreateObject(b.name, city);
         o->transform().SetPosition(OnGround({b.center.x, 0, b.center.z}));
         MeshBuilder mb;
-        mb.SetUvScale(b.windows ? 0.25f : 0.5f).SetColor(b.wall).Box({0, b.size.y * 0.5f, 0}, b.size);
+        mb.SetUvScale(b.windows ? 0.5f : 1.0f).SetColor(b.wall).Box({0, b.size.y * 0.5f, 0}, b.size);
         if (b.windows) {
             // Roof slab and a rooftop box break the silhouette.
-            mb.SetColor(Palette::kRoof).Box({0, b.size.y + 0.12f, 0}, {b.size.x + 0.3f, 0.24f, b.size.z + 0.3f});
-            mb.SetColor(Palette::kMetal).Box({b.size.x * 0.2f, b.size.y + 0.8f, 0}, {2.0f, 1.2f, 1.6f});
+            mb.SetColor(Palette::kRoof).Box({0, b.size.y + 0.06f, 0}, {b.size.x + 0.15f, 0.12f, b.size.z + 0.15f});
+            mb.SetColor(Palette::kMetal).Box({b.size.x * 0.2f, b.size.y + 0.4f, 0}, {1.0f, 0.6f, 0.8f});
         }
         o->AddComponent<MeshRenderer>(mb.Build(b.name), Textured(b.windows ? facade : plain));
         o->AddComponent<BoxCollider>(b.size, Vec3(0, b.size.y * 0.5f, 0));
@@ -159,6 +166,7 @@ GameObject* BuildStandInHero(World& w) {
     look.shirt = Palette::kShirtBlue;
     look.pants = Palette::kJeans;
     look.skin = Palette::kHumanSkin;
+    look.height = 0.42f;  // the same scale as the zombies
     GameObject* hero = HumanoidRig::Build(w, look);
     hero->tag = "Player";
     hero->transform().SetPosition(OnGround(kHeroStarts[0]));
@@ -166,7 +174,7 @@ GameObject* BuildStandInHero(World& w) {
     hero->AddComponent<Animator>()->SetController(HumanoidAnimations::Hero());
     // Kinematic, as the hero will be: zombies touch it and explosions find it.
     hero->AddComponent<Rigidbody>()->SetIsKinematic(true);
-    hero->AddComponent<CapsuleCollider>(0.35f, 1.8f, CapsuleCollider::Y, Vec3(0, 0.9f, 0));
+    hero->AddComponent<CapsuleCollider>(0.18f, 0.76f, CapsuleCollider::Y, Vec3(0, 0.38f, 0));
     return hero;
 }
 
@@ -204,12 +212,58 @@ Hud BuildHud(World& w) {
     return h;
 }
 
+// A fireball burst with smoke, removed once it has burnt out.
+TemplateRef ExplosionEffect() {
+    static const Template kExplosion("Explosion", [](World& w) {
+        GameObject* o = w.CreateObject("Explosion");
+        auto* fire = o->AddComponent<ParticleSystem>();
+        fire->duration = 0.3f;
+        fire->rateOverTime = 0.0f;
+        fire->bursts = {{0.0f, 40}};
+        fire->shape = ParticleShape::Sphere;
+        fire->shapeRadius = 0.3f;
+        fire->startSpeed = {2.0f, 6.0f};
+        fire->startLifetime = {0.35f, 0.8f};
+        fire->startSize = {0.4f, 0.9f};
+        fire->startColor = {1.0f, 0.85f, 0.3f, 1};
+        fire->startColorAlt = {1.0f, 0.35f, 0.1f, 1};
+        fire->sizeOverLifeEnd = 2.0f;
+        fire->drag = 2.0f;
+        fire->additive = true;
+        o->AddComponent<AutoDestroy>()->lifetime = 2.0f;
+        return o;
+    });
+    return &kExplosion;
+}
+
+// Grey dust and chips where a projectile meets a wall; placed and played by the camera hub.
+Ref<ParticleSystem> WallHitEffect(GameObject& o) {
+    auto* dust = o.AddComponent<ParticleSystem>();
+    dust->playOnAwake = false;
+    dust->duration = 0.2f;
+    dust->rateOverTime = 0.0f;
+    dust->bursts = {{0.0f, 12}};
+    dust->coneAngle = 35.0f;
+    dust->startSpeed = {1.5f, 4.0f};
+    dust->startLifetime = {0.2f, 0.5f};
+    dust->startSize = {0.05f, 0.14f};
+    dust->startColor = {0.75f, 0.72f, 0.66f, 1};
+    dust->startColorAlt = {0.5f, 0.48f, 0.45f, 1};
+    dust->gravity = 0.6f;
+    return dust;
+}
+
 GameObject* BuildCameraRig(World& w, const Vec3& heroPos, std::vector<Ref<Camera>>& cams) {
     GameObject* rig = w.CreateObject("CamBox");
     rig->tag = "CamBox";
-    rig->transform().SetPosition(heroPos + Vec3(0, 13, -11));
+    rig->transform().SetPosition(heroPos + Vec3(0, 6.5f, -5.5f));
     rig->AddComponent<AudioSource>();
-    rig->AddComponent<FollowCam>();
+    FollowCam* fc = rig->AddComponent<FollowCam>();
+    fc->squish = SoundSet::Game().Get("Squish");
+    fc->blast = SoundSet::Game().Get("Explosion");
+    fc->xpl = ExplosionEffect();
+    GameObject* wall = w.CreateObject("WallHit", rig);
+    fc->wall = WallHitEffect(*wall);
     struct CamSpec {
         const char* name;
         bool ortho;
@@ -225,7 +279,10 @@ GameObject* BuildCameraRig(World& w, const Vec3& heroPos, std::vector<Ref<Camera
         c->orthographic = kCams[i].ortho;
         c->orthographicSize = 2.1f;
         c->fieldOfView = 60.0f;
-        if (i == 0) o->tag = "MainCamera";
+        if (i == 0) {
+            o->tag = "MainCamera";
+            o->AddComponent<CamShake>();
+        }
         c->SetEnabled(i == 0);
         cams.emplace_back(c);
     }
@@ -298,6 +355,8 @@ void BuildDriver(World& w, const Hud& hud, std::vector<Ref<Camera>> cams) {
     g->zomsRemain = hud.remain;
     g->timerText = hud.timer;
     g->hudCanvas = hud.canvas;
+    g->enemyHealthBar = ZombieKinds::HealthBar();
+    g->whiteTexture = ZombieKinds::WhiteTexture();
     g->coinChest = chest;
     g->spawnPos = std::move(starts);
     g->cams = std::move(cams);
