@@ -68,7 +68,8 @@ void MyObjectPool::OnFirstFrame() {
         if (!t || amount <= 0) continue;
         list.reserve(static_cast<size_t>(amount));
         for (int n = 0; n < amount; ++n) {
-            GameObject* o = w.Instantiate(t);
+            // Built where the pool stands, so bodies and agents start at a valid place.
+            GameObject* o = w.Instantiate(t, transform().Position(), transform().Rotation());
             if (!o) break;
             o->SetActive(false);
             list.emplace_back(o);
@@ -108,7 +109,7 @@ GameObject* MyObjectPool::Take(List& list, TemplateRef tmpl) {
     if (GameObject* o = FirstFree(list)) return o;
     if (!canGrow || !tmpl) return nullptr;
     // Returned as built: active if the template builds it active.
-    GameObject* o = world().Instantiate(tmpl);
+    GameObject* o = world().Instantiate(tmpl, transform().Position(), transform().Rotation());
     if (o) list.emplace_back(o);
     return o;
 }

@@ -291,6 +291,8 @@ GameObject* BuildCameraRig(World& w, const Vec3& heroPos, std::vector<Ref<Camera
 
 GameObject* BuildPools(World& w) {
     GameObject* o = w.CreateObject("Pools");
+    // Pooled objects are built here: a street corner on the ground, out of the hero's way.
+    o->transform().SetPosition(OnGround({-12, 0, 12}));
     MyObjectPool* p = o->AddComponent<MyObjectPool>();
     o->AddComponent<ZombiePlan>();
     p->enemyBullet = PickupTemplates::EnemyBullet();
