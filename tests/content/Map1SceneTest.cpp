@@ -65,7 +65,7 @@ namespace dw::test {
 namespace {
 
 // The walkable area comes from the same blocks the player sees: streets and the square are on the
-// mesh at the drop height, roofs are not, and the ground stops a falling ray there.
+// mesh at the drop height, building interiors and roofs are not, and the ground stops a falling ray there.
 TEST(Map1Scene, NavigationMeshAndCollidersFollowTheLayout) {
     TestWorld tw;
     PhysicsSystem::Install(tw.world());
@@ -79,7 +79,8 @@ TEST(Map1Scene, NavigationMeshAndCollidersFollowTheLayout) {
         ASSERT_TRUE(NavMesh::SamplePosition(sp->transform().Position(), hit, 1.0f)) << sp->name;
         EXPECT_NEAR(hit.y, GameLogic::kDropHeight, 0.3f);
     }
-    // Nothing walkable on the office block's roof.
+    // Nothing walkable inside the office block or on its roof.
+    EXPECT_FALSE(NavMesh::SamplePosition({8.5f, GameLogic::kDropHeight, -8.5f}, hit, 1.0f)) << hit.y;
     EXPECT_FALSE(NavMesh::SamplePosition({8.5f, GameLogic::kDropHeight + 9.0f, -8.5f}, hit, 1.0f));
 
     RaycastHit ray;

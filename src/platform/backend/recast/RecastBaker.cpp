@@ -82,6 +82,19 @@ bool RecastBaker::Bake(const NavGeometry& g, std::vector<uint8_t>& data, int& po
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) return false;
     hf.reset();
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
+    // Recast rasterises surfaces: the floor inside a closed obstacle would bake as a walkable
+    // island. Obstacle volumes clear it (after erosion, so the border around them stays as wide).
+    for (const NavGeometry::Volume& v : g.obstacles) {
+        const int n = static_cast<int>(v.outline.size() / 2);
+        float poly[3 * 16];
+        if (n < 3 || n > 16) continue;
+        for (int i = 0; i < n; ++i) {
+            poly[i * 3 + 0] = v.outline[static_cast<size_t>(i) * 2];
+            poly[i * 3 + 1] = v.minY;
+            poly[i * 3 + 2] = v.outline[static_cast<size_t>(i) * 2 + 1];
+        }
+        rcMarkConvexPolyArea(&ctx, poly, n, v.minY - cfg.ch, v.maxY + cfg.ch, RC_NULL_AREA, *chf);
+    }
     // Layer partitioning: much cheaper than watershed on a large single tile, and without the long
     // slivers of the monotone partition.
     if (!rcBuildLayerRegions(&ctx, *chf, 0, cfg.minRegionArea)) return false;
