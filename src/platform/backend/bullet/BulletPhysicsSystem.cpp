@@ -190,7 +190,7 @@ BulletPhysicsSystem::BulletPhysicsSystem() {
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setGravity(B(gravity_));
     world_->setForceUpdateAllAabbs(false);
-    world_->getSolverInfo().m_numIterations = 15;  // ragdoll chains need a few more than the default to hold their limits
+    world_->getSolverInfo().m_numIterations = 10;  // Bullet's default holds the ragdoll joint limits; 15 cost half again the solver time
     // A settled body sleeps after this long at rest (Bullet's default of 2 s kept fallen corpses
     // solving long after they stopped); any push, move or flag change wakes it again.
     gDeactivationTime = kSleepAfter;
