@@ -128,6 +128,46 @@ TEST(Rigidbody, KinematicFollowsTransformAndSwitchingToDynamicWakesIt) {
     EXPECT_GT(o->transform().Position().y, 0.7f);
 }
 
+// A resting body soon sleeps (so fallen corpses stop costing solver time), and every kind of
+// change wakes it again: a push, a kinematic round trip, a teleport, a body landing on it.
+TEST(Rigidbody, SettledBodySleepsSoonAndWakesOnAnyChange) {
+    struct Case {
+        const char* name;
+        void (*act)(PhysicsWorld&, Rigidbody&);
+        bool moves;  // a box landing on it only presses it into the ground
+    };
+    const Case cases[] = {
+        {"pushed", [](PhysicsWorld&, Rigidbody& rb) { rb.AddForce({0, 0, 3}, ForceMode::VelocityChange); }, true},
+        {"kinematic round trip",
+         [](PhysicsWorld& w, Rigidbody& rb) {
+             rb.SetIsKinematic(true);
+             rb.transform().SetPosition({0, 1.5f, 0});
+             w.Frame();
+             rb.SetIsKinematic(false);
+         },
+         true},
+        {"teleported", [](PhysicsWorld&, Rigidbody& rb) { rb.transform().SetPosition({0, 1.5f, 0}); }, true},
+        {"landed on", [](PhysicsWorld& w, Rigidbody&) { w.BodyBox("Dropped", {0.2f, 1.65f, 0}, {1, 1, 1}, false, 5.0f); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsWorld w;
+        w.StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+        GameObject* box = w.BodyBox("Crate", {0, 0.6f, 0}, {1, 1, 1}, false);
+        auto* rb = box->GetComponent<Rigidbody>();
+        w.Seconds(1.5);
+        ASSERT_TRUE(rb->IsSleeping()) << "at rest for over a second";
+        const Vec3 before = box->transform().Position();
+        c.act(w, *rb);
+        w.Frames(10);
+        EXPECT_FALSE(rb->IsSleeping());
+        if (c.moves) {
+            EXPECT_GT(Distance(box->transform().Position(), before), 0.01f) << "it moves again";
+        }
+    }
+}
+
 TEST(Rigidbody, MovePositionCarriesVelocityAndPushesDynamicBodies) {
     PhysicsWorld w;
     GameObject* pusher = w.BodyBox("Pusher", {0, 0, 0}, {1, 1, 1}, true);

@@ -30,6 +30,7 @@ using ObjectInfo = BulletPhysicsSystem::ObjectInfo;
 
 constexpr float kContactSlop = 0.005f;  // metres of separation still counted as touching
 constexpr float kSkin = 0.01f;          // gap the character move keeps from walls
+constexpr float kSleepAfter = 0.5f;     // seconds at rest before a body sleeps
 
 btVector3 B(const Vec3& v) { return {v.x, v.y, v.z}; }
 Vec3 G(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -189,7 +190,10 @@ BulletPhysicsSystem::BulletPhysicsSystem() {
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setGravity(B(gravity_));
     world_->setForceUpdateAllAabbs(false);
-    world_->getSolverInfo().m_numIterations = 15;  // ragdoll chains need a few more than the default to hold their limits
+    world_->getSolverInfo().m_numIterations = 10;  // Bullet's default holds the ragdoll joint limits; 15 cost half again the solver time
+    // A settled body sleeps after this long at rest (Bullet's default of 2 s kept fallen corpses
+    // solving long after they stopped); any push, move or flag change wakes it again.
+    gDeactivationTime = kSleepAfter;
     colliders_.reserve(1024);
     bodies_.reserve(1024);
     writeOrder_.reserve(1024);
