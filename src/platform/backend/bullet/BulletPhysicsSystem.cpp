@@ -1162,10 +1162,11 @@ Vec3 BulletPhysicsSystem::MoveCharacter(const CapsuleCollider& capsule, const Ve
     const int a = std::clamp(static_cast<int>(capsule.Direction()), 0, 2);
     const float r = std::max(capsule.Radius() * MaxAbs(scale[(a + 1) % 3], scale[(a + 2) % 3]), 0.01f);
     const float cyl = std::max(capsule.Height() * std::fabs(scale[a]) - 2 * r, 0.0f);
-    std::unique_ptr<btConvexShape> shape;
-    if (a == 0) shape = std::make_unique<btCapsuleShapeX>(r, cyl);
-    else if (a == 2) shape = std::make_unique<btCapsuleShapeZ>(r, cyl);
-    else shape = std::make_unique<btCapsuleShape>(r, cyl);
+    // On the stack: a swept move runs every frame and must not allocate.
+    btCapsuleShapeX alongX(r, cyl);
+    btCapsuleShape alongY(r, cyl);
+    btCapsuleShapeZ alongZ(r, cyl);
+    btConvexShape* shape = a == 0 ? static_cast<btConvexShape*>(&alongX) : a == 2 ? static_cast<btConvexShape*>(&alongZ) : &alongY;
     const Quat rot = t.Rotation();
     const Vec3 offset = rot * (capsule.Center() * scale);
     const int layer = capsule.gameObject().layer;
@@ -1199,7 +1200,7 @@ Vec3 BulletPhysicsSystem::MoveCharacter(const CapsuleCollider& capsule, const Ve
         cb.layer = layer;
         cb.dir = B(dir);
         const btTransform t0 = B(pos, rot), t1 = B(pos + remaining, rot);
-        world_->convexSweepTest(shape.get(), t0, t1, cb, 0.0f);
+        world_->convexSweepTest(shape, t0, t1, cb, 0.0f);
         if (!cb.hasHit()) {
             pos += remaining;
             break;
