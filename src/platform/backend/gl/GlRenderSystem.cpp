@@ -445,12 +445,16 @@ bool GlRenderSystem::RenderShadowMap() {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
 
+    // Casters inside the shadow box whose shadow can reach the view: much of the street lies behind
+    // or beside the camera and would only fill depth texels nobody samples.
     const Frustum frustum(lightViewProj_);
+    const float aspect = static_cast<float>(target_.Width()) / static_cast<float>(std::max(target_.Height(), 1));
+    const Frustum viewFrustum(view->ProjectionMatrix(aspect) * view->ViewMatrix());
     items_.clear();
     for (size_t i = 0; i < meshRenderers_.size(); ++i) {
         const MeshRenderer* mr = meshRenderers_[i];
         if (!mr->castShadows || mr->material.transparent) continue;
-        if (!frustum.Intersects(meshBounds_[i])) continue;
+        if (!frustum.Intersects(meshBounds_[i]) || !viewFrustum.IntersectsSwept(meshBounds_[i], dir)) continue;
         items_.push_back({MeshSlot(*mr->mesh), static_cast<int>(i)});
     }
     std::sort(items_.begin(), items_.end(), [](const MeshItem& a, const MeshItem& b) { return a.key < b.key; });
