@@ -30,4 +30,14 @@ bool Frustum::Intersects(const Bounds& b) const {
     return true;
 }
 
+bool Frustum::IntersectsSwept(const Bounds& b, const Vec3& dir) const {
+    for (const Vec4& p : planes_) {
+        const Vec3 n(p);
+        const float r = b.extents.x * std::fabs(n.x) + b.extents.y * std::fabs(n.y) + b.extents.z * std::fabs(n.z);
+        // Outside this plane and moving along dir never brings it closer: nothing of it can reach inside.
+        if (glm::dot(n, b.center) + p.w < -r && glm::dot(n, dir) <= 0.0f) return false;
+    }
+    return true;
+}
+
 }  // namespace dw

@@ -13,6 +13,9 @@ public:
     explicit Frustum(const Mat4& viewProjection);
     // True when the box is at least partly inside (conservative: a box near a corner may pass).
     bool Intersects(const Bounds& b) const;
+    // True when the box, pushed any distance along dir, could enter the volume: a shadow caster
+    // outside the view still matters when its shadow falls into it (conservative, plane by plane).
+    bool IntersectsSwept(const Bounds& b, const Vec3& dir) const;
 
 private:
     Vec4 planes_[6];  // xyz inward normal, w offset: dot(n, p) + w >= 0 inside

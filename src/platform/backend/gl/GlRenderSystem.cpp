@@ -124,6 +124,11 @@ bool GlRenderSystem::Initialise(std::string& error) {
     copyTex_ = copy_.Uniform("uTex");
 
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    GLint depthBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    windowDepth_ = glGetError() == GL_NO_ERROR && depthBits >= 16;
+    Log::Info("renderer: window depth %d bits, %s", depthBits, windowDepth_ ? "frames drawn straight into the window" : "frames drawn offscreen");
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize_);
 
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -300,6 +305,16 @@ void GlRenderSystem::Render() {
     if (w <= 0 || h <= 0) return;
     int samples = QualitySettings::antiAliasing >= 2 ? std::min(2, maxSamples_) : 0;
     if (samples < 2) samples = 0;
+    // Without anti-aliasing, blur or a screenshot the offscreen image and its copy to the window
+    // cost a full-screen pass for nothing on a software rasteriser.
+    if (samples == 0 && !NeedsOffscreen()) {
+        window_.WrapWindow(w, h);
+        DrawFrame(window_, 1.0f);
+        surface_.Present();
+        lastDirect_ = true;
+        hasFrame_ = true;
+        return;
+    }
     if (!target_.Ensure(w, h, samples) && !target_.Ensure(w, h, 0)) return;
     DrawFrame(target_, 1.0f);
 
@@ -325,7 +340,17 @@ void GlRenderSystem::Render() {
     screenshots_.clear();
 
     Present(target_);
+    lastDirect_ = false;
     hasFrame_ = true;
+}
+
+bool GlRenderSystem::NeedsOffscreen() const {
+    if (!windowDepth_ || !screenshots_.empty()) return true;
+    if (const Camera* main = Camera::Main()) {
+        const CameraBlur* blur = main->GetComponent<CameraBlur>();
+        if (blur && blur->IsActiveAndEnabled()) return true;
+    }
+    return false;
 }
 
 bool GlRenderSystem::RequestScreenshot(const std::string& path, int superSize) {
@@ -340,6 +365,11 @@ bool GlRenderSystem::RequestScreenshot(const std::string& path, int superSize) {
 
 bool GlRenderSystem::SaveLastFrame(const std::string& path) {
     if (!hasFrame_) return false;
+    if (lastDirect_) {
+        // The window's pixels are gone after the swap: draw the same state once more offscreen.
+        if (!target_.Ensure(window_.Width(), window_.Height(), 0)) return false;
+        DrawFrame(target_, 1.0f);
+    }
     target_.ReadPixels(pixels_);
     return PngWriter::Write(path, target_.Width(), target_.Height(), pixels_);
 }
@@ -445,12 +475,18 @@ bool GlRenderSystem::RenderShadowMap() {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
 
+    // Casters inside the shadow box whose shadow can reach the view: much of the street lies behind
+    // or beside the camera and would only fill depth texels nobody samples.
     const Frustum frustum(lightViewProj_);
+    int sw = 1, sh = 1;
+    surface_.DrawableSize(sw, sh);
+    const float aspect = static_cast<float>(std::max(sw, 1)) / static_cast<float>(std::max(sh, 1));
+    const Frustum viewFrustum(view->ProjectionMatrix(aspect) * view->ViewMatrix());
     items_.clear();
     for (size_t i = 0; i < meshRenderers_.size(); ++i) {
         const MeshRenderer* mr = meshRenderers_[i];
         if (!mr->castShadows || mr->material.transparent) continue;
-        if (!frustum.Intersects(meshBounds_[i])) continue;
+        if (!frustum.Intersects(meshBounds_[i]) || !viewFrustum.IntersectsSwept(meshBounds_[i], dir)) continue;
         items_.push_back({MeshSlot(*mr->mesh), static_cast<int>(i)});
     }
     std::sort(items_.begin(), items_.end(), [](const MeshItem& a, const MeshItem& b) { return a.key < b.key; });

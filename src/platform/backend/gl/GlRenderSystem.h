@@ -76,6 +76,7 @@ private:
     void DrawUi(const GlRenderTarget& target, float uiScale);
     void Blur(GlRenderTarget& target, int iterations, float radius);
     void Present(const GlRenderTarget& target);
+    bool NeedsOffscreen() const;
     void DrainReleased();
 
     uint32_t MeshSlot(const Mesh& mesh);
@@ -85,6 +86,9 @@ private:
     GlSurface& surface_;
     uint32_t epoch_;
     GlRenderTarget target_;
+    GlRenderTarget window_;      // the window itself, drawn into straight when no pass needs the image
+    bool windowDepth_ = false;   // the window has a depth buffer of its own
+    bool lastDirect_ = false;    // the last frame went straight to the window
     GlProgram lit_, shadow_, quad_, ui_, blur_, copy_;
     LitUniforms litU_{};
     GLint shadowVp_ = -1, quadVp_ = -1, quadTex_ = -1, quadCam_ = -1, quadFog_ = -1, quadFogColor_ = -1;

@@ -61,6 +61,13 @@ bool GlRenderTarget::Ensure(int width, int height, int samples) {
     return ok;
 }
 
+void GlRenderTarget::WrapWindow(int width, int height) {
+    Release();
+    width_ = width;
+    height_ = height;
+    samples_ = 0;
+}
+
 void GlRenderTarget::Release() {
     if (msFbo_) glDeleteFramebuffers(1, &msFbo_);
     if (msColor_) glDeleteRenderbuffers(1, &msColor_);

@@ -18,6 +18,8 @@ public:
 
     // (Re)creates the images when the size or sample count changed. False when the driver refuses.
     bool Ensure(int width, int height, int samples);
+    // Stands for the window's own framebuffer: nothing allocated, nothing to resolve.
+    void WrapWindow(int width, int height);
     void Release();
 
     // Where cameras draw: the multisampled buffer, or the resolved one directly without anti-aliasing.
