@@ -1,11 +1,11 @@
 // Cost of one core frame with 2,000 active behaviours and 200 pending scheduled calls, and the heap
 // allocations made by steady-state frames (target: 0).
+#include <benchmark/benchmark.h>
+
 #include "AllocCounter.h"
-#include "platform/core/World.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Time.h"
-
-#include <benchmark/benchmark.h>
+#include "platform/core/World.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ void BM_CoreFrame(benchmark::State& state) {
         ++frames;
     }
     const long long allocs = bench::AllocationCount().load() - before;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
     state.counters["behaviours"] = static_cast<double>(world.ActiveBehaviourCount());
 }
 BENCHMARK(BM_CoreFrame)->Args({2000, 0})->Args({2000, 200})->Unit(benchmark::kMicrosecond);

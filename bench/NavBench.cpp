@@ -1,6 +1,10 @@
 // Navigation costs: baking a 100 m x 100 m level with obstacles, and a 60-agent crowd chasing a target.
-#include "AllocCounter.h"
+#include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <vector>
+
+#include "AllocCounter.h"
 #include "platform/backend/recast/RecastBaker.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavGeometry.h"
@@ -9,11 +13,6 @@
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/physics/BoxCollider.h"
-
-#include <benchmark/benchmark.h>
-
-#include <cmath>
-#include <vector>
 
 namespace dw {
 namespace {
@@ -27,7 +26,8 @@ void BuildLevel(World& w) {
     // Buildings, cars and walls.
     for (int i = 0; i < 40; ++i) {
         GameObject* o = w.CreateObject("Obstacle", level);
-        const float x = -45.0f + static_cast<float>((i * 37) % 90), z = -45.0f + static_cast<float>((i * 53) % 90);
+        const float x = -45.0f + static_cast<float>((i * 37) % 90),
+                    z = -45.0f + static_cast<float>((i * 53) % 90);
         if (std::fabs(x) < 6 && std::fabs(z) < 6) continue;
         o->transform().SetPosition({x, 1.5f, z});
         o->transform().SetEulerAngles({0, static_cast<float>(i * 23 % 90), 0});
@@ -86,7 +86,8 @@ void BM_NavCrowd_60Agents(benchmark::State& state) {
         ++frames;
     }
     state.counters["agents_on_mesh"] = nav.AgentCount();
-    state.counters["allocs_per_update"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
+    state.counters["allocs_per_update"] =
+        frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_NavCrowd_60Agents)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -1,6 +1,10 @@
 // One physics step with 40 animated kinematic ragdolls and 20 dynamic ragdolls on a city block mesh.
-#include "AllocCounter.h"
+#include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <vector>
+
+#include "AllocCounter.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -9,11 +13,6 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
-
-#include <benchmark/benchmark.h>
-
-#include <cmath>
-#include <vector>
 
 namespace dw {
 namespace {
@@ -82,7 +81,8 @@ void MakeCityBlock(World& w) {
     for (int gx = -3; gx <= 3; ++gx) {
         for (int gz = -3; gz <= 3; ++gz) {
             if (std::abs(gx) <= 1 && std::abs(gz) <= 1) continue;  // the square where bodies land
-            const float x = gx * 14.0f, z = gz * 14.0f, h = 6.0f + static_cast<float>((gx * 7 + gz * 3) & 7), s = 4.0f;
+            const float x = gx * 14.0f, z = gz * 14.0f, h = 6.0f + static_cast<float>((gx * 7 + gz * 3) & 7),
+                        s = 4.0f;
             quad({x - s, h, z - s}, {x - s, h, z + s}, {x + s, h, z + s}, {x + s, h, z - s});
             quad({x - s, 0, z - s}, {x - s, h, z - s}, {x + s, h, z - s}, {x + s, 0, z - s});
             quad({x - s, 0, z + s}, {x + s, 0, z + s}, {x + s, h, z + s}, {x - s, h, z + s});
@@ -111,7 +111,8 @@ struct Scene60 {
             animated.push_back(MakeRagdoll(world, {-20.0f + (i % 8) * 5.0f, 0, -12.0f + (i / 8) * 6.0f}));
         }
         for (int i = 0; i < 20; ++i) {
-            falling.push_back(MakeRagdoll(world, {-8.0f + (i % 5) * 4.0f, 4.0f + (i / 5) * 1.5f, -6.0f + (i / 5) * 4.0f}));
+            falling.push_back(
+                MakeRagdoll(world, {-8.0f + (i % 5) * 4.0f, 4.0f + (i / 5) * 1.5f, -6.0f + (i / 5) * 4.0f}));
             for (Rigidbody* b : falling.back().bodies) b->SetIsKinematic(false);
         }
     }
@@ -132,8 +133,11 @@ struct Scene60 {
             for (size_t i = 0; i < falling.size(); ++i) {
                 Ragdoll& r = falling[i];
                 for (Rigidbody* b : r.bodies) b->SetIsKinematic(true);
-                r.root->transform().SetPosition({-8.0f + (i % 5) * 4.0f, 4.0f + (i / 5) * 1.5f, -6.0f + (i / 5) * 4.0f});
-                for (size_t k = 0; k < r.bones.size(); ++k) r.bones[k]->transform().SetLocalRotation(k == 1 ? EulerToQuat({180, 0, 0}) : Quat(1, 0, 0, 0));
+                r.root->transform().SetPosition(
+                    {-8.0f + (i % 5) * 4.0f, 4.0f + (i / 5) * 1.5f, -6.0f + (i / 5) * 4.0f});
+                for (size_t k = 0; k < r.bones.size(); ++k)
+                    r.bones[k]->transform().SetLocalRotation(k == 1 ? EulerToQuat({180, 0, 0})
+                                                                    : Quat(1, 0, 0, 0));
                 for (Rigidbody* b : r.bodies) b->SetIsKinematic(false);
             }
         }
@@ -156,10 +160,14 @@ void BM_PhysicsStep_40Animated_20Falling(benchmark::State& state) {
     }
     state.counters["bodies"] = static_cast<double>(scene.physics->BodyCount());
     state.counters["pairs"] = static_cast<double>(scene.physics->ContactPairCount());
-    state.counters["allocs_per_step"] = steps ? static_cast<double>(allocs) / static_cast<double>(steps) : 0.0;
+    state.counters["allocs_per_step"] =
+        steps ? static_cast<double>(allocs) / static_cast<double>(steps) : 0.0;
     state.counters["allocs_at_redrop"] = static_cast<double>(dropAllocs);
 }
-BENCHMARK(BM_PhysicsStep_40Animated_20Falling)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PhysicsStep_40Animated_20Falling)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace dw

@@ -1,17 +1,17 @@
 // Frame cost of the street demo with 60 segmented figures of 12 kinds in a real window (run it under
 // xvfb-run for the software rasteriser figures): shadows on and off, draw calls per frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
 #include "content/scenes/StreetDemoScene.h"
 #include "platform/app/Options.h"
 #include "platform/app/PlatformBackend.h"
 #include "platform/core/World.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSystem.h"
-
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -52,11 +52,18 @@ void StreetFrame(benchmark::State& state) {
         state.counters["instances"] = s.instances;
         state.counters["renderers"] = s.renderers;
         const char* threads = std::getenv("LP_NUM_THREADS");
-        state.SetLabel(std::string(shadows ? "shadows on" : "shadows off") + ", LP_NUM_THREADS=" + (threads ? threads : "unset"));
+        state.SetLabel(std::string(shadows ? "shadows on" : "shadows off") +
+                       ", LP_NUM_THREADS=" + (threads ? threads : "unset"));
     }
     dw::QualitySettings::shadows = true;
 }
-BENCHMARK(StreetFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(StreetFrame)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -1,4 +1,6 @@
 // Cost of the UI's share of a frame for the preview HUD: layout, pointer routing and batch filling.
+#include <benchmark/benchmark.h>
+
 #include "content/SceneCatalog.h"
 #include "content/scenes/UiPreviewScene.h"
 #include "platform/app/Application.h"
@@ -6,8 +8,6 @@
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UiSystem.h"
-
-#include <benchmark/benchmark.h>
 
 namespace dw {
 namespace {

@@ -1,5 +1,10 @@
 // Scene 4 headless at the alive cap: 40 zombies chasing the hero and 20 corpses in ragdoll. One whole
 // frame, and its physics, navigation and animation parts stepped on their own (the rest is logic).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
 #include "content/SceneCatalog.h"
 #include "enemies/RagZomControl.h"
 #include "match/GameLogic.h"
@@ -11,11 +16,6 @@
 #include "platform/nav/NavSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
-#include <vector>
 
 namespace dw {
 namespace {
@@ -70,28 +70,40 @@ void BM_ZombieFrame_40Chasing20Ragdolls(benchmark::State& state) {
     state.counters["ragdolls"] = static_cast<double>(s.dead.size());
     state.counters["bodies"] = static_cast<double>(PhysicsSystem::Of(s.w)->BodyCount());
 }
-BENCHMARK(BM_ZombieFrame_40Chasing20Ragdolls)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ZombieFrame_40Chasing20Ragdolls)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_ZombieFrame_PhysicsPart(benchmark::State& state) {
     CapScene s;
     PhysicsSystem* p = PhysicsSystem::Of(s.w);
     for (auto _ : state) p->PhysicsStep(0.02f);
 }
-BENCHMARK(BM_ZombieFrame_PhysicsPart)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ZombieFrame_PhysicsPart)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_ZombieFrame_NavigationPart(benchmark::State& state) {
     CapScene s;
     NavSystem* n = NavSystem::Of(s.w);
     for (auto _ : state) n->Animate(kFrame);
 }
-BENCHMARK(BM_ZombieFrame_NavigationPart)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ZombieFrame_NavigationPart)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_ZombieFrame_AnimationPart(benchmark::State& state) {
     CapScene s;
     AnimationSystem* a = s.w.GetSystem<AnimationSystem>();
     for (auto _ : state) a->Animate(kFrame);
 }
-BENCHMARK(BM_ZombieFrame_AnimationPart)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ZombieFrame_AnimationPart)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace dw

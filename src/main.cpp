@@ -2,4 +2,6 @@
 #include "content/SceneCatalog.h"
 #include "platform/app/GameRunner.h"
 
-int main(int argc, char** argv) { return dw::GameRunner::Run(argc, argv, dw::SceneCatalog::RegisterAll); }
+int main(int argc, char** argv) {
+    return dw::GameRunner::Run(argc, argv, dw::SceneCatalog::RegisterAll);
+}

@@ -4,9 +4,9 @@
 #include "content/scenes/AnimPreviewScene.h"
 #include "content/scenes/CoreDemoScene.h"
 #include "content/scenes/Map1Scene.h"
+#include "content/scenes/StreetDemoScene.h"
 #include "content/scenes/UiPreviewScene.h"
 #include "content/scenes/ZombiePreviewScene.h"
-#include "content/scenes/StreetDemoScene.h"
 #include "platform/core/World.h"
 
 namespace dw {

@@ -9,8 +9,8 @@ namespace dw {
 // death effect and kill count are filled in by the dog and drone issue.
 class Dog : public Behaviour {
 public:
-    int health = 100;   // designer
-    int damage = 10;    // what the hero loses per bite
+    int health = 100;  // designer
+    int damage = 10;   // what the hero loses per bite
     bool isDead = false;
 
     // Takes the damage; below 0 the dog dies (a dog left at exactly 0 lives).

@@ -13,8 +13,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Contact.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
@@ -104,7 +104,9 @@ void RagZomControl::OnActivate() {
     }
 }
 
-void RagZomControl::OnDeactivate() { CancelInvoke(); }
+void RagZomControl::OnDeactivate() {
+    CancelInvoke();
+}
 
 void RagZomControl::UnKinametic() {
     if (!rb.empty()) rb[0]->SetIsKinematic(false);
@@ -193,7 +195,8 @@ void RagZomControl::OnPhysicsStep() {
 }
 
 void RagZomControl::Fly() {
-    if (spine1) spine1->AddForce(kUp * (static_cast<float>(flySpeed) * Time::FixedDeltaTime()), ForceMode::Force);
+    if (spine1)
+        spine1->AddForce(kUp * (static_cast<float>(flySpeed) * Time::FixedDeltaTime()), ForceMode::Force);
 }
 
 // ---- contacts ----------------------------------------------------------------------------
@@ -214,7 +217,8 @@ void RagZomControl::OnContactBegin(const Contact& c) {
 }
 
 void RagZomControl::OnContactEnd(const Contact& c) {
-    if (c.gameObject && c.gameObject->CompareTag("Player") && !IsShooter && anim) anim->SetBool("Attack", false);
+    if (c.gameObject && c.gameObject->CompareTag("Player") && !IsShooter && anim)
+        anim->SetBool("Attack", false);
 }
 
 // ---- shooter and bomber ------------------------------------------------------------------
@@ -283,9 +287,13 @@ void RagZomControl::SetFlash(const TextureRef& texture) {
     for (MeshRenderer* r : bodyRenderers) r->material.mainTexture = texture;
 }
 
-void RagZomControl::ResetTexture() { SetFlash(myTexture); }
+void RagZomControl::ResetTexture() {
+    SetFlash(myTexture);
+}
 
-void RagZomControl::SwitchFader() { ShowHealth = false; }
+void RagZomControl::SwitchFader() {
+    ShowHealth = false;
+}
 
 void RagZomControl::Die(const Vec3& p, float force_, float jump_, bool countKill_) {
     if (agent) agent->SetEnabled(false);
@@ -338,7 +346,9 @@ void RagZomControl::DeactivateRag() {
     if (mesh) mesh->gameObject().SetActive(false);
 }
 
-void RagZomControl::DeactivateZombie() { gameObject().SetActive(false); }
+void RagZomControl::DeactivateZombie() {
+    gameObject().SetActive(false);
+}
 
 // ---- not called by the game's own behaviours ---------------------------------------------
 

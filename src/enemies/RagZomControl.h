@@ -1,12 +1,12 @@
 // A pooled ragdoll zombie: reset on activation, chase, hits, death, drops and return to its pool.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Texture.h"
-
-#include <vector>
 
 namespace dw {
 
@@ -27,13 +27,13 @@ class Transform;
 class RagZomControl : public Behaviour {
 public:
     // ---- found on creation ---------------------------------------------------------------
-    std::vector<Rigidbody*> rb;          // own body first, then the ragdoll bones
-    std::vector<Vec3> ps;                // local position of each body of rb on creation (entry 0 unused)
-    Rigidbody* spine1 = nullptr;         // designer: bone that takes the death impulse and the float force
-    std::vector<CapsuleCollider*> cp;    // every capsule in the hierarchy
+    std::vector<Rigidbody*> rb;        // own body first, then the ragdoll bones
+    std::vector<Vec3> ps;              // local position of each body of rb on creation (entry 0 unused)
+    Rigidbody* spine1 = nullptr;       // designer: bone that takes the death impulse and the float force
+    std::vector<CapsuleCollider*> cp;  // every capsule in the hierarchy
     std::vector<CapsuleCollider*> capsules;  // the own object's capsules; the first two are switched
-    std::vector<BoxCollider*> bx;        // every box in the hierarchy
-    Ref<Transform> player;               // the hero (tag "Player")
+    std::vector<BoxCollider*> bx;            // every box in the hierarchy
+    Ref<Transform> player;                   // the hero (tag "Player")
     NavMeshAgent* agent = nullptr;
     Animator* anim = nullptr;
     std::vector<ParticleSystem*> blood;  // first: hit spray, last: death effect
@@ -41,13 +41,13 @@ public:
     // ---- designer values -----------------------------------------------------------------
     float startHealth = 100.0f;  // full health of the kind
     float health = 0.0f;
-    float damage = 20.0f;        // what the hero loses per touch
-    bool isDead = false;         // dead, or a bomber committed to exploding
-    bool handy = false;          // ragdoll skeleton active the whole life
-    int flySpeed = 0;            // upward force of the floating corpse, drawn on creation
-    Ref<GameLogic> logic;        // the driver on the object tagged "GameController"
+    float damage = 20.0f;  // what the hero loses per touch
+    bool isDead = false;   // dead, or a bomber committed to exploding
+    bool handy = false;    // ragdoll skeleton active the whole life
+    int flySpeed = 0;      // upward force of the floating corpse, drawn on creation
+    Ref<GameLogic> logic;  // the driver on the object tagged "GameController"
     bool IsShooter = false, IsBomber = false, IsGiant = false;
-    bool startShoot = false;     // kept for the kinds' tables; no behaviour reads it
+    bool startShoot = false;           // kept for the kinds' tables; no behaviour reads it
     Transform* shootLoc = nullptr;     // muzzle of a shooter
     Transform* ragdollRoot = nullptr;  // root of the ragdoll skeleton
     Transform* mesh = nullptr;         // root of the visible body

@@ -1,6 +1,13 @@
 // The match driver's spawn loop, wave flow, counters, drops, timer, records and scene-wired operations.
 #include "match/GameLogic.h"
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
 #include "enemies/RagZomControl.h"
 #include "match/InGameProgress.h"
 #include "match/MyObjectPool.h"
@@ -22,13 +29,6 @@
 #include "player/WeaponControl.h"
 #include "world/CoinScript.h"
 
-#include <algorithm>
-#include <charconv>
-#include <climits>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
-
 namespace dw {
 
 namespace {
@@ -41,8 +41,8 @@ struct PowerUpRow {
     bool inEndless;  // endless matches never drop health
 };
 constexpr PowerUpRow kPowerUps[] = {
-    {1, 19, &MyObjectPool::GetXlr8, true},   {20, 39, &MyObjectPool::GetShield, true},
-    {40, 59, &MyObjectPool::GetBomb, true},  {60, 84, &MyObjectPool::GetHealth, false},
+    {1, 19, &MyObjectPool::GetXlr8, true},    {20, 39, &MyObjectPool::GetShield, true},
+    {40, 59, &MyObjectPool::GetBomb, true},   {60, 84, &MyObjectPool::GetHealth, false},
     {85, 100, &MyObjectPool::GetSloMo, true},
 };
 
@@ -52,7 +52,9 @@ int SaturatingAdd(int a, int b) {
     return static_cast<int>(std::clamp<long long>(s, INT_MIN, INT_MAX));
 }
 
-Vec3 DropPoint(const Vec3& pos) { return {pos.x, GameLogic::kDropHeight, pos.z}; }
+Vec3 DropPoint(const Vec3& pos) {
+    return {pos.x, GameLogic::kDropHeight, pos.z};
+}
 
 }  // namespace
 
@@ -66,7 +68,9 @@ void GameLogic::OnCreate() {
         pMaker = makerObject->GetComponent<PlayerMaker>();
         const int i = Random::Range(0, 2);
         PlayerMaker* m = pMaker.Get();
-        Transform* start = i >= 0 && i < static_cast<int>(spawnPos.size()) ? spawnPos[static_cast<size_t>(i)].Get() : nullptr;
+        Transform* start = i >= 0 && i < static_cast<int>(spawnPos.size())
+                               ? spawnPos[static_cast<size_t>(i)].Get()
+                               : nullptr;
         if (m && start) {
             const Vec3 pos = start->Position();
             m->SpawnHero(pos);
@@ -134,7 +138,9 @@ void GameLogic::WaveControl() {
     }
 }
 
-void GameLogic::EndlessZoms() { SpawnZombie(); }
+void GameLogic::EndlessZoms() {
+    SpawnZombie();
+}
 
 void GameLogic::SpawnZombie() {
     const int n = static_cast<int>(points.size());
@@ -296,10 +302,14 @@ void GameLogic::BlastSound() {
 
 GameObject* GameLogic::GetSpecialWPN(int id) const {
     switch (id) {
-        case 1: return specialWPN_1.Get();
-        case 2: return specialWPN_2.Get();
-        case 3: return specialWPN_3.Get();
-        default: return nullptr;
+        case 1:
+            return specialWPN_1.Get();
+        case 2:
+            return specialWPN_2.Get();
+        case 3:
+            return specialWPN_3.Get();
+        default:
+            return nullptr;
     }
 }
 
@@ -308,7 +318,8 @@ void GameLogic::ChangeCam() {
     for (const Ref<Camera>& c : cams) {
         if (Camera* cam = c.Get()) cam->SetEnabled(false);
     }
-    Camera* chosen = camNum < static_cast<int>(cams.size()) ? cams[static_cast<size_t>(camNum)].Get() : nullptr;
+    Camera* chosen =
+        camNum < static_cast<int>(cams.size()) ? cams[static_cast<size_t>(camNum)].Get() : nullptr;
     if (!chosen) return;
     chosen->SetEnabled(true);
     activeCamera = chosen;
@@ -337,7 +348,9 @@ void GameLogic::SwitchOff() {
     spawnCount = 0;
 }
 
-void GameLogic::DifficultyUpgrade() { waveLength += difficulty + Random::Range(0, 4); }
+void GameLogic::DifficultyUpgrade() {
+    waveLength += difficulty + Random::Range(0, 4);
+}
 
 void GameLogic::CalculatePosition() {
     Transform* p = player.Get();
@@ -374,7 +387,8 @@ void GameLogic::TechBeep() {
     Transform* root = playerRoot.Get();
     GameObject* note = techDiff.Get();
     if (!pc || !root || !note || pc->health >= 1.0f) return;
-    if (glm::distance(root->Position(), transform().Position()) > 18.0f && !note->ActiveInHierarchy()) note->SetActive(true);
+    if (glm::distance(root->Position(), transform().Position()) > 18.0f && !note->ActiveInHierarchy())
+        note->SetActive(true);
 }
 
 void GameLogic::BillboardUI() {
@@ -426,7 +440,9 @@ void GameLogic::MakeItRain() {
     FollowHero(rainPs.Get());
 }
 
-void GameLogic::MakeItSnow() { FollowHero(snowPs.Get()); }
+void GameLogic::MakeItSnow() {
+    FollowHero(snowPs.Get());
+}
 
 void GameLogic::FollowHero(GameObject* effect) {
     if (!effect) return;
@@ -462,7 +478,8 @@ void GameLogic::RegisterReport() {
             for (int i = 0; i < MyObjectPool::kPoolCount; ++i) {
                 const MyObjectPool::Pool p = pool->PoolAt(i);
                 if (i > 0) free += ",";
-                free += RunReport::Quote(std::string(p.name)) + ":" + std::to_string(MyObjectPool::FreeCount(*p.list));
+                free += RunReport::Quote(std::string(p.name)) + ":" +
+                        std::to_string(MyObjectPool::FreeCount(*p.list));
                 // A living zombie is active and not yet dead (a corpse stays active for 25 s).
                 if (!MyObjectPool::IsEnemyPool(i)) continue;
                 for (const Ref<GameObject>& ref : *p.list) {

@@ -2,6 +2,9 @@
 // shows the survival timer and stores the player's records at the hero's death.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
@@ -9,9 +12,6 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
 #include "platform/render/Texture.h"
-
-#include <string>
-#include <vector>
 
 namespace dw {
 
@@ -29,47 +29,48 @@ class GameLogic : public Behaviour {
 public:
     static constexpr float kDropHeight = -9.127f;  // world y at which every pickup lands
 
-    std::vector<Ref<Transform>> points;  // own hierarchy, depth first, own transform at 0 (never a spawn point)
-    Ref<Transform> player;               // the hero (tag "Player")
-    int spawnCount = 0;                  // spawned in this wave (endless: in the match)
-    float timeBetweenSpawn = 0.0f;       // seconds between wave spawns; 0.3 from the first frame
-    float timer = 0.0f;                  // scaled seconds since the last wave spawn
-    bool activated = true;               // the current wave is still spawning
-    int diedZoms = 0;                    // deaths reported in this wave (endless: in the match)
-    int waveLength = 20;                 // enemies of the current wave
-    int difficulty = 1;                  // designer: fixed wave-length growth per wave
+    std::vector<Ref<Transform>>
+        points;                     // own hierarchy, depth first, own transform at 0 (never a spawn point)
+    Ref<Transform> player;          // the hero (tag "Player")
+    int spawnCount = 0;             // spawned in this wave (endless: in the match)
+    float timeBetweenSpawn = 0.0f;  // seconds between wave spawns; 0.3 from the first frame
+    float timer = 0.0f;             // scaled seconds since the last wave spawn
+    bool activated = true;          // the current wave is still spawning
+    int diedZoms = 0;               // deaths reported in this wave (endless: in the match)
+    int waveLength = 20;            // enemies of the current wave
+    int difficulty = 1;             // designer: fixed wave-length growth per wave
     int waveNum = 1;
-    Ref<Animator> uiAnim;                // HUD controller (tag "UI")
-    Ref<FollowCam> fcam;                 // camera rig (tag "CamBox")
-    AudioSource* aud = nullptr;          // own source; its clip is the new-wave sound
-    int killCount = 0;                   // kills credited to the hero
+    Ref<Animator> uiAnim;                                      // HUD controller (tag "UI")
+    Ref<FollowCam> fcam;                                       // camera rig (tag "CamBox")
+    AudioSource* aud = nullptr;                                // own source; its clip is the new-wave sound
+    int killCount = 0;                                         // kills credited to the hero
     Ref<Text> killCountText, waveText, zomsRemain, timerText;  // designer HUD texts
-    Ref<PlayerMaker> pMaker;             // the roster, when the map was started from the menu
+    Ref<PlayerMaker> pMaker;               // the roster, when the map was started from the menu
     std::vector<Ref<Transform>> spawnPos;  // designer: hero start points, the first three used
-    Ref<GameObject> techDiff;            // designer: shown when the dead hero's body flew far away
-    int collectedCoins = 0;              // coin value picked up in this match
+    Ref<GameObject> techDiff;              // designer: shown when the dead hero's body flew far away
+    int collectedCoins = 0;                // coin value picked up in this match
     // The sun, day, evening and thunder lights join these when the renderer's lights land.
-    Ref<AudioSource> musicPlayer, AmbAudio;  // designer
+    Ref<AudioSource> musicPlayer, AmbAudio;         // designer
     ClipRef blast, waveJingle, thunderClap, click;  // designer
-    Color ambientEve, ambientNight;      // designer ambient sky colours
-    Ref<GameObject> nightFx, rainPs, snowPs;  // designer; snowPs only on snowy maps
+    Color ambientEve, ambientNight;                 // designer ambient sky colours
+    Ref<GameObject> nightFx, rainPs, snowPs;        // designer; snowPs only on snowy maps
     bool isPaused = false;
-    Ref<GameObject> hudCanvas;           // designer: hidden while paused
-    Ref<GameObject> coinChest;           // designer: the wave chest
+    Ref<GameObject> hudCanvas;                                 // designer: hidden while paused
+    Ref<GameObject> coinChest;                                 // designer: the wave chest
     Ref<GameObject> specialWPN_1, specialWPN_2, specialWPN_3;  // designer
-    TextureRef whiteTexture;             // designer: hit flash of the zombies
+    TextureRef whiteTexture;                                   // designer: hit flash of the zombies
     Ref<PlayerScript> playerControl;
-    Ref<Transform> playerRoot;           // the hero's ragdoll root, written by the hero
-    Ref<WeaponControl> weaponCont;       // the hero's weapon, written by the hero
-    bool IsEndless = false;              // designer: endless mode
-    float endlessDelay = 1.0f;           // seconds between endless spawns
-    int maxEndless = 40;                 // alive cap, both modes
-    Ref<GameObject> EnemyWorldCanvas;    // the world-space canvas object of the health bars (tag "WCanvas")
+    Ref<Transform> playerRoot;             // the hero's ragdoll root, written by the hero
+    Ref<WeaponControl> weaponCont;         // the hero's weapon, written by the hero
+    bool IsEndless = false;                // designer: endless mode
+    float endlessDelay = 1.0f;             // seconds between endless spawns
+    int maxEndless = 40;                   // alive cap, both modes
+    Ref<GameObject> EnemyWorldCanvas;      // the world-space canvas object of the health bars (tag "WCanvas")
     TemplateRef enemyHealthBar = nullptr;  // designer
-    std::vector<Ref<Camera>> cams;       // designer: the three selectable cameras
+    std::vector<Ref<Camera>> cams;         // designer: the three selectable cameras
     Ref<Camera> activeCamera;
     int camNum = 0;
-    std::string niceTime;                // last survival timer text (endless); empty: none
+    std::string niceTime;  // last survival timer text (endless); empty: none
     int thunderCount = 0;
 
     // Report figures (not part of the match rules): every spawn and every reported death of the match.

@@ -19,7 +19,8 @@ struct TemplatePool {
 
 // Fill order; the sheriff pool is made only in the scenes that use it.
 constexpr TemplatePool kFillOrder[] = {
-    {"enemyBullet", &MyObjectPool::enemyBullet, &MyObjectPool::pooledEnemyBulletAmount, &MyObjectPool::pooledEnemyBullets},
+    {"enemyBullet", &MyObjectPool::enemyBullet, &MyObjectPool::pooledEnemyBulletAmount,
+     &MyObjectPool::pooledEnemyBullets},
     {"runner", &MyObjectPool::runner, &MyObjectPool::pooledRunnerAmount, &MyObjectPool::pooledRunner},
     {"popo", &MyObjectPool::popo, &MyObjectPool::pooledPopoAmount, &MyObjectPool::pooledPopo},
     {"builder", &MyObjectPool::builder, &MyObjectPool::pooledBuilderAmount, &MyObjectPool::pooledBuilder},
@@ -49,11 +50,15 @@ constexpr PickupList kPickups[] = {
 
 static_assert(std::size(kFillOrder) + std::size(kPickups) == MyObjectPool::kPoolCount);
 
-bool SceneHasSheriffs(int buildIndex) { return buildIndex == 6 || buildIndex == 8; }
+bool SceneHasSheriffs(int buildIndex) {
+    return buildIndex == 6 || buildIndex == 8;
+}
 
 }  // namespace
 
-void MyObjectPool::OnCreate() { myPool = this; }
+void MyObjectPool::OnCreate() {
+    myPool = this;
+}
 
 void MyObjectPool::OnFirstFrame() {
     World& w = world();
@@ -114,27 +119,67 @@ GameObject* MyObjectPool::Take(List& list, TemplateRef tmpl) {
     return o;
 }
 
-GameObject* MyObjectPool::GetEnemyBullet() { return Take(pooledEnemyBullets, enemyBullet); }
-GameObject* MyObjectPool::GetRunner() { return Take(pooledRunner, runner); }
-GameObject* MyObjectPool::GetPopo() { return Take(pooledPopo, popo); }
-GameObject* MyObjectPool::GetBuilder() { return Take(pooledBuilder, builder); }
-GameObject* MyObjectPool::GetSimple() { return Take(pooledSimple, simple); }
-GameObject* MyObjectPool::GetPunk() { return Take(pooledPunk, punk); }
-GameObject* MyObjectPool::GetGiant() { return Take(pooledGiant, giant); }
-GameObject* MyObjectPool::GetCitizen() { return Take(pooledCitizen, citizen); }
-GameObject* MyObjectPool::GetNerd() { return Take(pooledNerd, nerd); }
-GameObject* MyObjectPool::GetCool() { return Take(pooledCool, cool); }
-GameObject* MyObjectPool::GetEmo() { return Take(pooledEmo, emo); }
-GameObject* MyObjectPool::GetBeard() { return Take(pooledBeard, beard); }
-GameObject* MyObjectPool::GetSheriff() { return hasSheriffPool_ ? Take(pooledSheriff, sheriff) : nullptr; }
-GameObject* MyObjectPool::GetCoin() { return Take(pooledCoin, coin); }
-GameObject* MyObjectPool::GetCoinRed() { return Take(pooledCoinRed, coinRed); }
+GameObject* MyObjectPool::GetEnemyBullet() {
+    return Take(pooledEnemyBullets, enemyBullet);
+}
+GameObject* MyObjectPool::GetRunner() {
+    return Take(pooledRunner, runner);
+}
+GameObject* MyObjectPool::GetPopo() {
+    return Take(pooledPopo, popo);
+}
+GameObject* MyObjectPool::GetBuilder() {
+    return Take(pooledBuilder, builder);
+}
+GameObject* MyObjectPool::GetSimple() {
+    return Take(pooledSimple, simple);
+}
+GameObject* MyObjectPool::GetPunk() {
+    return Take(pooledPunk, punk);
+}
+GameObject* MyObjectPool::GetGiant() {
+    return Take(pooledGiant, giant);
+}
+GameObject* MyObjectPool::GetCitizen() {
+    return Take(pooledCitizen, citizen);
+}
+GameObject* MyObjectPool::GetNerd() {
+    return Take(pooledNerd, nerd);
+}
+GameObject* MyObjectPool::GetCool() {
+    return Take(pooledCool, cool);
+}
+GameObject* MyObjectPool::GetEmo() {
+    return Take(pooledEmo, emo);
+}
+GameObject* MyObjectPool::GetBeard() {
+    return Take(pooledBeard, beard);
+}
+GameObject* MyObjectPool::GetSheriff() {
+    return hasSheriffPool_ ? Take(pooledSheriff, sheriff) : nullptr;
+}
+GameObject* MyObjectPool::GetCoin() {
+    return Take(pooledCoin, coin);
+}
+GameObject* MyObjectPool::GetCoinRed() {
+    return Take(pooledCoinRed, coinRed);
+}
 
 // Designer-filled pickup lists never grow.
-GameObject* MyObjectPool::GetXlr8() { return FirstFree(pooledXlr8); }
-GameObject* MyObjectPool::GetShield() { return FirstFree(pooledShield); }
-GameObject* MyObjectPool::GetBomb() { return FirstFree(pooledBomb); }
-GameObject* MyObjectPool::GetHealth() { return FirstFree(pooledHealth); }
-GameObject* MyObjectPool::GetSloMo() { return FirstFree(pooledSloMo); }
+GameObject* MyObjectPool::GetXlr8() {
+    return FirstFree(pooledXlr8);
+}
+GameObject* MyObjectPool::GetShield() {
+    return FirstFree(pooledShield);
+}
+GameObject* MyObjectPool::GetBomb() {
+    return FirstFree(pooledBomb);
+}
+GameObject* MyObjectPool::GetHealth() {
+    return FirstFree(pooledHealth);
+}
+GameObject* MyObjectPool::GetSloMo() {
+    return FirstFree(pooledSloMo);
+}
 
 }  // namespace dw

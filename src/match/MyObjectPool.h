@@ -1,12 +1,12 @@
 // Pre-made enemies, enemy bullets, coins and power-ups of a map scene, reused instead of created in play.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
-
-#include <string_view>
-#include <vector>
 
 namespace dw {
 
@@ -23,21 +23,51 @@ public:
     bool canGrow = false;  // an exhausted template pool clones one more on request
 
     // Template pools: template, amount made on the first frame, the made objects.
-    TemplateRef enemyBullet = nullptr; int pooledEnemyBulletAmount = 10; List pooledEnemyBullets;
-    TemplateRef runner = nullptr;      int pooledRunnerAmount = 5;       List pooledRunner;
-    TemplateRef popo = nullptr;        int pooledPopoAmount = 5;         List pooledPopo;
-    TemplateRef builder = nullptr;     int pooledBuilderAmount = 5;      List pooledBuilder;
-    TemplateRef simple = nullptr;      int pooledSimpleAmount = 5;       List pooledSimple;
-    TemplateRef punk = nullptr;        int pooledPunkAmount = 5;         List pooledPunk;
-    TemplateRef giant = nullptr;       int pooledGiantAmount = 5;        List pooledGiant;
-    TemplateRef citizen = nullptr;     int pooledCitizenAmount = 5;      List pooledCitizen;
-    TemplateRef emo = nullptr;         int pooledEmoAmount = 5;          List pooledEmo;
-    TemplateRef beard = nullptr;       int pooledBeardAmount = 5;        List pooledBeard;
-    TemplateRef nerd = nullptr;        int pooledNerdAmount = 5;         List pooledNerd;
-    TemplateRef cool = nullptr;        int pooledCoolAmount = 5;         List pooledCool;
-    TemplateRef sheriff = nullptr;     int pooledSheriffAmount = 5;      List pooledSheriff;  // scenes 6 and 8 only
-    TemplateRef coin = nullptr;        int pooledCoinAmount = 5;         List pooledCoin;
-    TemplateRef coinRed = nullptr;     int pooledCoinRedAmount = 5;      List pooledCoinRed;
+    TemplateRef enemyBullet = nullptr;
+    int pooledEnemyBulletAmount = 10;
+    List pooledEnemyBullets;
+    TemplateRef runner = nullptr;
+    int pooledRunnerAmount = 5;
+    List pooledRunner;
+    TemplateRef popo = nullptr;
+    int pooledPopoAmount = 5;
+    List pooledPopo;
+    TemplateRef builder = nullptr;
+    int pooledBuilderAmount = 5;
+    List pooledBuilder;
+    TemplateRef simple = nullptr;
+    int pooledSimpleAmount = 5;
+    List pooledSimple;
+    TemplateRef punk = nullptr;
+    int pooledPunkAmount = 5;
+    List pooledPunk;
+    TemplateRef giant = nullptr;
+    int pooledGiantAmount = 5;
+    List pooledGiant;
+    TemplateRef citizen = nullptr;
+    int pooledCitizenAmount = 5;
+    List pooledCitizen;
+    TemplateRef emo = nullptr;
+    int pooledEmoAmount = 5;
+    List pooledEmo;
+    TemplateRef beard = nullptr;
+    int pooledBeardAmount = 5;
+    List pooledBeard;
+    TemplateRef nerd = nullptr;
+    int pooledNerdAmount = 5;
+    List pooledNerd;
+    TemplateRef cool = nullptr;
+    int pooledCoolAmount = 5;
+    List pooledCool;
+    TemplateRef sheriff = nullptr;
+    int pooledSheriffAmount = 5;
+    List pooledSheriff;  // scenes 6 and 8 only
+    TemplateRef coin = nullptr;
+    int pooledCoinAmount = 5;
+    List pooledCoin;
+    TemplateRef coinRed = nullptr;
+    int pooledCoinRedAmount = 5;
+    List pooledCoinRed;
 
     // Ready-made inactive pickups placed by the scene; these lists never grow.
     List pooledXlr8, pooledBomb, pooledHealth, pooledSloMo, pooledShield;

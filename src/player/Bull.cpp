@@ -24,7 +24,9 @@ void Bull::OnActivate() {
     if (IsEnemyBullet) Invoke(&Bull::Destruct, kEnemyLifetime);
 }
 
-void Bull::OnDeactivate() { CancelInvoke(&Bull::Destruct); }
+void Bull::OnDeactivate() {
+    CancelInvoke(&Bull::Destruct);
+}
 
 void Bull::Shoot() {
     if (!rig) return;
@@ -35,7 +37,8 @@ void Bull::Shoot() {
 
 void Bull::OnFrame() {
     if (IsEnemyBullet) return;
-    if (const Transform* w = weapon.Get(); w && Distance(transform().Position(), w->Position()) > distance) Destruct();
+    if (const Transform* w = weapon.Get(); w && Distance(transform().Position(), w->Position()) > distance)
+        Destruct();
 }
 
 void Bull::OnContactBegin(const Contact& c) {
@@ -52,7 +55,9 @@ void Bull::OnContactBegin(const Contact& c) {
     }
 }
 
-void Bull::Destruct() { gameObject().SetActive(false); }
+void Bull::Destruct() {
+    gameObject().SetActive(false);
+}
 
 void Bull::Expolde() {
     if (FollowCam* cam = FollowCam::folCam.Get()) cam->Expolde(transform().Position(), 150, false, 0.5f);

@@ -14,13 +14,13 @@ class Transform;
 // normal weapon; their special kinds (pixel colours, nyan linger) come with the weapon code.
 class Bull : public Behaviour {
 public:
-    int bullDamage = 10;        // designer: damage dealt to whatever it hits
-    float hitForce = 50.0f;     // knock-back given to a zombie it hits
-    float jumper = 1.0f;        // upward knock-back given to a zombie it hits
-    float distance = 5.0f;      // range of a hero projectile from the normal weapon
-    Ref<Transform> weapon;      // the normal weapon (tag "RealWPN"); hero projectiles only
-    float weaponSpeed = 6.0f;   // launch impulse
-    Rigidbody* rig = nullptr;   // own
+    int bullDamage = 10;       // designer: damage dealt to whatever it hits
+    float hitForce = 50.0f;    // knock-back given to a zombie it hits
+    float jumper = 1.0f;       // upward knock-back given to a zombie it hits
+    float distance = 5.0f;     // range of a hero projectile from the normal weapon
+    Ref<Transform> weapon;     // the normal weapon (tag "RealWPN"); hero projectiles only
+    float weaponSpeed = 6.0f;  // launch impulse
+    Rigidbody* rig = nullptr;  // own
     bool IsEnemyBullet = false, IsRocket = false, IsPixel = false, IsNyan = false;
 
     // Enemy bullets fly slower on the scene with the slow-bullet rule.

@@ -1,8 +1,8 @@
 // Slow-motion bookkeeping, remarks and the scene-wide sound pause of the camera rig.
 #include "player/FollowCam.h"
 
-#include "enemies/DroneControl.h"
 #include "enemies/Dog.h"
+#include "enemies/DroneControl.h"
 #include "enemies/RagZomControl.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -87,11 +87,13 @@ void FollowCam::Expolde(const Vec3& pos, int damage, bool kill, float radius) {
         if (o.CompareTag("Zombie")) {
             ++zombies;
             RagZomControl* z = o.GetComponent<RagZomControl>();
-            if (z && !z->isDead) z->TakeDamage(damage, pos, static_cast<float>(Random::Range(50, 99)), 2.0f, true);
+            if (z && !z->isDead)
+                z->TakeDamage(damage, pos, static_cast<float>(Random::Range(50, 99)), 2.0f, true);
         } else if (kill) {
             // A deadly blast hurts the hero once; nothing else listed before the hero is touched.
             if (o.CompareTag("Player")) {
-                if (PlayerScript* hero = o.GetComponent<PlayerScript>()) hero->TakeDamage(kHeroBlastDamage, false);
+                if (PlayerScript* hero = o.GetComponent<PlayerScript>())
+                    hero->TakeDamage(kHeroBlastDamage, false);
                 kill = false;
             }
         } else if (o.CompareTag("Dog")) {

@@ -1,14 +1,14 @@
 // The camera rig and shared effects hub: following, zoom, slow motion, remarks and scene-wide sound pause.
 #pragma once
 
+#include <deque>
+#include <vector>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
-
-#include <deque>
-#include <vector>
 
 namespace dw {
 
@@ -25,14 +25,14 @@ class FollowCam : public Behaviour {
 public:
     static Ref<FollowCam> folCam;  // the instance of the current map scene, set on its first frame
 
-    AudioSource* aud = nullptr;             // the rig's own source
-    bool isSlowMo = false;                  // slow motion in force
-    ClipRef zDie_1, zDie_2, zDie_3, zDie_4; // the four remark sounds
-    ClipRef blast, squish;                  // designer: explosion and hit sounds
-    TemplateRef xpl = nullptr;              // designer: explosion effect, cloned per explosion
-    Ref<ParticleSystem> wall;               // designer: wall-hit effect
-    Ref<CamShake> shaker;                   // the shaker among the rig's children
-    std::vector<Ref<AudioSource>> auds;     // every source on an active object at set-up
+    AudioSource* aud = nullptr;              // the rig's own source
+    bool isSlowMo = false;                   // slow motion in force
+    ClipRef zDie_1, zDie_2, zDie_3, zDie_4;  // the four remark sounds
+    ClipRef blast, squish;                   // designer: explosion and hit sounds
+    TemplateRef xpl = nullptr;               // designer: explosion effect, cloned per explosion
+    Ref<ParticleSystem> wall;                // designer: wall-hit effect
+    Ref<CamShake> shaker;                    // the shaker among the rig's children
+    std::vector<Ref<AudioSource>> auds;      // every source on an active object at set-up
 
     void OnFirstFrame() override;
 

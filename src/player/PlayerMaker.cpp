@@ -7,11 +7,14 @@ namespace dw {
 
 Ref<PlayerMaker> PlayerMaker::maker;
 
-void PlayerMaker::OnCreate() { maker = this; }
+void PlayerMaker::OnCreate() {
+    maker = this;
+}
 
 void PlayerMaker::SpawnHero(const Vec3& pos) {
     // Hero and weapon templates arrive with the roster; nothing is built yet.
-    Log::Warn("PlayerMaker: no hero templates yet; no hero spawned at (%.2f, %.2f, %.2f)", pos.x, pos.y, pos.z);
+    Log::Warn("PlayerMaker: no hero templates yet; no hero spawned at (%.2f, %.2f, %.2f)", pos.x, pos.y,
+              pos.z);
 }
 
 void PlayerMaker::SaveCoins() {

@@ -12,8 +12,8 @@ class PlayerMaker : public Behaviour {
 public:
     static Ref<PlayerMaker> maker;  // the single instance, set on creation
 
-    int currentPlayer = 0;  // hero id chosen in the hero shop
-    int currentWeapon = 0;  // weapon id chosen in the shops
+    int currentPlayer = 0;                 // hero id chosen in the hero shop
+    int currentWeapon = 0;                 // weapon id chosen in the shops
     TemplateRef selectedPlayer = nullptr;  // hero template used by the last SpawnHero
     TemplateRef selectedWeapon = nullptr;  // weapon template used by the last SpawnHero
     int MyMoney = 0;                       // coin balance

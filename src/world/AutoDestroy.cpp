@@ -4,6 +4,8 @@
 
 namespace dw {
 
-void AutoDestroy::Expire() { world().Destroy(&gameObject()); }
+void AutoDestroy::Expire() {
+    world().Destroy(&gameObject());
+}
 
 }  // namespace dw

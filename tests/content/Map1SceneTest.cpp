@@ -1,13 +1,12 @@
 // The first map: the objects the match relies on are there, and wave 1 spawns in full.
-#include "content/scenes/Map1Scene.h"
+#include <gtest/gtest.h>
 
+#include "content/scenes/Map1Scene.h"
 #include "match/GameLogic.h"
 #include "match/MyObjectPool.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "support/TestWorld.h"
-
-#include <gtest/gtest.h>
 
 namespace dw::test {
 namespace {
@@ -46,7 +45,8 @@ TEST(Map1Scene, WaveOneSpawnsAllTwentyUnderTheAliveCap) {
     int alive = 0;
     for (int i = 0; i < MyObjectPool::kPoolCount; ++i) {
         if (!MyObjectPool::IsEnemyPool(i)) continue;
-        for (const Ref<GameObject>& o : *MyObjectPool::myPool->PoolAt(i).list) alive += o->ActiveInHierarchy();
+        for (const Ref<GameObject>& o : *MyObjectPool::myPool->PoolAt(i).list)
+            alive += o->ActiveInHierarchy();
     }
     EXPECT_EQ(alive, 20);
     EXPECT_LE(alive, g->maxEndless);

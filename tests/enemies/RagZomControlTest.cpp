@@ -1,5 +1,9 @@
 // The zombie's rules on real kinds: hits and death, counters, drops, the bar, catch-up speed, the
 // after-death timeline and pooling, shooters and bombers, and the area explosion.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
 #include "enemies/Dog.h"
 #include "enemies/DroneControl.h"
 #include "enemies/ZombieFixture.h"
@@ -12,10 +16,6 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "player/Bull.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace dw::test {
 namespace {
@@ -105,9 +105,9 @@ TEST(RagZomControl, DropRollBordersInBothModes) {
         bool endless;
         int r;
         Drop drop;
-    } cases[] = {{false, 54, Coin},    {false, 55, PowerUp}, {false, 74, PowerUp}, {false, 75, CryOnly},
-                 {false, 99, CryOnly}, {false, 100, Nothing}, {true, 79, Coin},    {true, 80, PowerUp},
-                 {true, 94, PowerUp},  {true, 95, CryOnly},  {true, 100, Nothing}};
+    } cases[] = {{false, 54, Coin},    {false, 55, PowerUp},  {false, 74, PowerUp}, {false, 75, CryOnly},
+                 {false, 99, CryOnly}, {false, 100, Nothing}, {true, 79, Coin},     {true, 80, PowerUp},
+                 {true, 94, PowerUp},  {true, 95, CryOnly},   {true, 100, Nothing}};
     for (const Case& c : cases) {
         ZombieWorld zw(c.endless);
         RagZomControl* z = zw.Spawn("simple", {0, 0, 0});
@@ -126,8 +126,11 @@ TEST(RagZomControl, BarColourBordersAndHalfHealthInEndless) {
     struct Case {
         float fill;
         Color color;
-    } cases[] = {{0.67f, {0, 1, 0, 1}}, {0.66f, {1, 0.725f, 0, 1}}, {0.36f, {1, 0.725f, 0, 1}},
-                 {0.35f, {1, 0, 0, 1}}, {0.01f, {1, 0, 0, 1}}};
+    } cases[] = {{0.67f, {0, 1, 0, 1}},
+                 {0.66f, {1, 0.725f, 0, 1}},
+                 {0.36f, {1, 0.725f, 0, 1}},
+                 {0.35f, {1, 0, 0, 1}},
+                 {0.01f, {1, 0, 0, 1}}};
     for (const Case& c : cases) {
         const Color got = RagZomControl::BarColor(c.fill);
         EXPECT_EQ(got.r, c.color.r) << c.fill;
@@ -364,7 +367,8 @@ TEST(FollowCamExplosion, HeroHurtOnceAndOnlyLaterDogsAndDronesWhenDeadly) {
         };
         // Creation order is the order the overlap query lists them in.
         Dog* dogBefore = withSphere("DogA", "Dog", {0.3f, 0, 0})->AddComponent<Dog>();
-        DroneControl* droneBefore = withSphere("DroneA", "Drone", {-0.3f, 0, 0})->AddComponent<DroneControl>();
+        DroneControl* droneBefore =
+            withSphere("DroneA", "Drone", {-0.3f, 0, 0})->AddComponent<DroneControl>();
         GameObject* hero = &zw.hero->gameObject();
         hero->transform().SetPosition({0, 0, 0.3f});
         hero->AddComponent<SphereCollider>(0.2f);

@@ -2,6 +2,10 @@
 // and real zombie kinds made from their templates.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "content/audio/SoundSet.h"
 #include "content/enemies/ZombieKinds.h"
 #include "content/world/PickupTemplates.h"
@@ -18,10 +22,6 @@
 #include "player/FollowCam.h"
 #include "player/PlayerScript.h"
 #include "support/TestWorld.h"
-
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace dw::test {
 

@@ -1,9 +1,5 @@
-// The match driver: spawn loop and alive cap, wave polls, counters and HUD texts, chest, drops, timer, records.
-#include "match/GameLogic.h"
-
-#include "match/MatchFixture.h"
-#include "platform/core/Prefs.h"
-
+// The match driver: spawn loop and alive cap, wave polls, counters and HUD texts, chest, drops, timer,
+// records.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -11,17 +7,25 @@
 #include <optional>
 #include <set>
 
+#include "match/GameLogic.h"
+#include "match/MatchFixture.h"
+#include "platform/core/Prefs.h"
+
 namespace dw::test {
 namespace {
 
-double Now(MatchWorld& m) { return m.world().clock().Time(); }
+double Now(MatchWorld& m) {
+    return m.world().clock().Time();
+}
 
 // Steps whole frames as long as the next frame still ends at or before `t`.
 void StepUntil(MatchWorld& m, double t) {
     while (Now(m) + m.tw().frameTime() <= t) m.Frame();
 }
 
-bool NearVec(const Vec3& a, const Vec3& b) { return glm::distance(a, b) < 1e-4f; }
+bool NearVec(const Vec3& a, const Vec3& b) {
+    return glm::distance(a, b) < 1e-4f;
+}
 
 // ---- spawn loop --------------------------------------------------------------------------------
 
@@ -50,7 +54,8 @@ TEST_P(WaveSpawnRate, Wave1SpawnsTwentyOnePerThreeTenthsOfScaledTime) {
     ASSERT_EQ(alive.size(), 20u);
     for (GameObject* z : alive) {
         const Vec3 p = z->transform().Position();
-        EXPECT_TRUE(pointXZ.count({static_cast<int>(p.x), static_cast<int>(p.z)})) << "spawned off the spawn points";
+        EXPECT_TRUE(pointXZ.count({static_cast<int>(p.x), static_cast<int>(p.z)}))
+            << "spawned off the spawn points";
     }
 }
 
@@ -144,12 +149,13 @@ TEST_P(PollConditions, NextWaveOnlyWhenSpawningIsOverAndTheDeathsAreIn) {
     EXPECT_EQ(m.logic->waveNum, c.nextWave ? 2 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, PollConditions,
-                         ::testing::Values(PollCase{"AllDead", false, 0, true}, PollCase{"OneAlive", false, -1, false},
-                                           PollCase{"StillSpawning", true, 0, false},
-                                           // Deaths of enemies no wave spawned carried the count past the length.
-                                           PollCase{"Overshoot", false, 2, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    States, PollConditions,
+    ::testing::Values(PollCase{"AllDead", false, 0, true}, PollCase{"OneAlive", false, -1, false},
+                      PollCase{"StillSpawning", true, 0, false},
+                      // Deaths of enemies no wave spawned carried the count past the length.
+                      PollCase{"Overshoot", false, 2, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct LengthCase {
     int draw;
@@ -420,29 +426,84 @@ TEST_P(SaveStats, RecordsBeatenStrictlyAndTotalsAdded) {
 INSTANTIATE_TEST_SUITE_P(
     Matches, SaveStats,
     ::testing::Values(
-        SaveCase{"WaveFirstMatch", false, {}, 7, 3, 10,
-                 {{"highestKills", 7}, {"highestWaves", 3}, {"totalKills", 7}, {"totalWaves", 3},
-                  {"highestKills_T", std::nullopt}, {"maxTime", std::nullopt}}},
-        SaveCase{"WaveBeatsKillsTiesWaves", false,
-                 {{"highestKills", 5}, {"highestWaves", 4}, {"totalKills", 100}, {"totalWaves", 20},
-                  {"highestKills_T", 50}, {"maxTime", 30}},
-                 6, 4, 10,
-                 {{"highestKills", 6}, {"highestWaves", 4}, {"totalKills", 106}, {"totalWaves", 24},
-                  {"highestKills_T", 50}, {"maxTime", 30}}},
+        SaveCase{"WaveFirstMatch",
+                 false,
+                 {},
+                 7,
+                 3,
+                 10,
+                 {{"highestKills", 7},
+                  {"highestWaves", 3},
+                  {"totalKills", 7},
+                  {"totalWaves", 3},
+                  {"highestKills_T", std::nullopt},
+                  {"maxTime", std::nullopt}}},
+        SaveCase{"WaveBeatsKillsTiesWaves",
+                 false,
+                 {{"highestKills", 5},
+                  {"highestWaves", 4},
+                  {"totalKills", 100},
+                  {"totalWaves", 20},
+                  {"highestKills_T", 50},
+                  {"maxTime", 30}},
+                 6,
+                 4,
+                 10,
+                 {{"highestKills", 6},
+                  {"highestWaves", 4},
+                  {"totalKills", 106},
+                  {"totalWaves", 24},
+                  {"highestKills_T", 50},
+                  {"maxTime", 30}}},
         // Equal to the default of an absent record: nothing is written, the totals still are.
-        SaveCase{"WaveNoKills", false, {}, 0, 1, 10,
+        SaveCase{"WaveNoKills",
+                 false,
+                 {},
+                 0,
+                 1,
+                 10,
                  {{"highestKills", std::nullopt}, {"highestWaves", 1}, {"totalKills", 0}, {"totalWaves", 1}}},
-        SaveCase{"EndlessFirstMatch", true, {}, 9, 1, 599,
-                 {{"highestKills_T", 9}, {"maxTime", 59}, {"highestKills", std::nullopt}, {"highestWaves", 1},
-                  {"totalKills", 9}, {"totalWaves", 1}}},
-        SaveCase{"EndlessTiesKillsBeatsTimeByAFraction", true,
-                 {{"maxTime", 59}, {"highestKills_T", 9}, {"highestKills", 3}, {"highestWaves", 7}, {"totalWaves", 7}},
-                 9, 1, 599,
-                 {{"highestKills_T", 9}, {"maxTime", 59}, {"highestKills", 3}, {"highestWaves", 7}, {"totalWaves", 8}}},
-        SaveCase{"EndlessShorterKeepsTime", true, {{"maxTime", 120}}, 0, 1, 605,
+        SaveCase{"EndlessFirstMatch",
+                 true,
+                 {},
+                 9,
+                 1,
+                 599,
+                 {{"highestKills_T", 9},
+                  {"maxTime", 59},
+                  {"highestKills", std::nullopt},
+                  {"highestWaves", 1},
+                  {"totalKills", 9},
+                  {"totalWaves", 1}}},
+        SaveCase{"EndlessTiesKillsBeatsTimeByAFraction",
+                 true,
+                 {{"maxTime", 59},
+                  {"highestKills_T", 9},
+                  {"highestKills", 3},
+                  {"highestWaves", 7},
+                  {"totalWaves", 7}},
+                 9,
+                 1,
+                 599,
+                 {{"highestKills_T", 9},
+                  {"maxTime", 59},
+                  {"highestKills", 3},
+                  {"highestWaves", 7},
+                  {"totalWaves", 8}}},
+        SaveCase{"EndlessShorterKeepsTime",
+                 true,
+                 {{"maxTime", 120}},
+                 0,
+                 1,
+                 605,
                  {{"maxTime", 120}, {"highestKills_T", std::nullopt}}},
         SaveCase{"EndlessLongerStoresWholeSeconds", true, {{"maxTime", 59}}, 0, 1, 605, {{"maxTime", 60}}},
-        SaveCase{"TotalsNeverWrapNegative", false, {{"totalKills", INT_MAX}, {"totalWaves", INT_MAX - 1}}, 5, 3, 10,
+        SaveCase{"TotalsNeverWrapNegative",
+                 false,
+                 {{"totalKills", INT_MAX}, {"totalWaves", INT_MAX - 1}},
+                 5,
+                 3,
+                 10,
                  {{"totalKills", INT_MAX}, {"totalWaves", INT_MAX}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,6 +1,11 @@
 // A headless map scene for the match tests: hero, HUD, camera rig, pools with tiny templates, driver.
 #pragma once
 
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "enemies/RagZomControl.h"
 #include "match/GameLogic.h"
 #include "match/MyObjectPool.h"
@@ -13,28 +18,23 @@
 #include "support/TestWorld.h"
 #include "world/CoinScript.h"
 
-#include <array>
-#include <memory>
-#include <string>
-#include <vector>
-
 namespace dw::test {
 
 struct MatchConfig {
     int scene = 4;
     bool endless = false;
-    int enemyAmount = 5;   // per zombie kind
-    int coinAmount = 5;    // coins and red coins
-    int pickupsEach = 2;   // ready-made power-ups per list
-    int spawnPoints = 4;   // children of the driver
+    int enemyAmount = 5;  // per zombie kind
+    int coinAmount = 5;   // coins and red coins
+    int pickupsEach = 2;  // ready-made power-ups per list
+    int spawnPoints = 4;  // children of the driver
     bool canGrow = false;
     float frameTime = 1.0f / 60.0f;
 };
 
 // Pool names in fill order, as MyObjectPool::PoolAt reports them.
-inline const std::array<std::string, 15> kTemplatePools = {"enemyBullet", "runner", "popo",  "builder", "simple",
-                                                           "punk",        "citizen", "giant", "emo",     "beard",
-                                                           "nerd",        "cool",   "sheriff", "coin",  "coinRed"};
+inline const std::array<std::string, 15> kTemplatePools = {
+    "enemyBullet", "runner", "popo", "builder", "simple",  "punk", "citizen", "giant",
+    "emo",         "beard",  "nerd", "cool",    "sheriff", "coin", "coinRed"};
 
 // One template per pool; each clone is named after its pool so tests can tell kinds apart.
 inline const Template& TemplateFor(const std::string& kind) {
@@ -75,7 +75,8 @@ public:
             if (!MyObjectPool::IsEnemyPool(i)) continue;
             for (const Ref<GameObject>& r : *pool->PoolAt(i).list) {
                 GameObject* o = r.Get();
-                if (o && o->ActiveInHierarchy() && !o->GetComponent<RagZomControl>()->isDead) out.push_back(o);
+                if (o && o->ActiveInHierarchy() && !o->GetComponent<RagZomControl>()->isDead)
+                    out.push_back(o);
             }
         }
         return out;
@@ -122,7 +123,8 @@ private:
         rig->tag = "CamBox";
         camAudio = rig->AddComponent<AudioSource>();
         cam = rig->AddComponent<FollowCam>();
-        cam->zDie_1 = cam->zDie_2 = cam->zDie_3 = cam->zDie_4 = std::make_shared<AudioClip>("cry", 8000, std::vector<int16_t>(80));
+        cam->zDie_1 = cam->zDie_2 = cam->zDie_3 = cam->zDie_4 =
+            std::make_shared<AudioClip>("cry", 8000, std::vector<int16_t>(80));
         w.CreateObject("WCanvas")->tag = "WCanvas";
         killText = MakeText(w, "KillCount", "0");
         waveText = MakeText(w, "WaveTitle", "WAVE 1");
@@ -135,9 +137,10 @@ private:
         pool->canGrow = cfg_.canGrow;
         for (int i = 0; i < 15; ++i) {
             static constexpr TemplateRef MyObjectPool::*kTemplates[] = {
-                &MyObjectPool::enemyBullet, &MyObjectPool::runner, &MyObjectPool::popo,    &MyObjectPool::builder,
-                &MyObjectPool::simple,      &MyObjectPool::punk,   &MyObjectPool::citizen, &MyObjectPool::giant,
-                &MyObjectPool::emo,         &MyObjectPool::beard,  &MyObjectPool::nerd,    &MyObjectPool::cool,
+                &MyObjectPool::enemyBullet, &MyObjectPool::runner, &MyObjectPool::popo,
+                &MyObjectPool::builder,     &MyObjectPool::simple, &MyObjectPool::punk,
+                &MyObjectPool::citizen,     &MyObjectPool::giant,  &MyObjectPool::emo,
+                &MyObjectPool::beard,       &MyObjectPool::nerd,   &MyObjectPool::cool,
                 &MyObjectPool::sheriff,     &MyObjectPool::coin,   &MyObjectPool::coinRed};
             pool->*kTemplates[i] = &TemplateFor(kTemplatePools[static_cast<size_t>(i)]);
         }
@@ -147,9 +150,11 @@ private:
                        &pool->pooledNerdAmount, &pool->pooledCoolAmount, &pool->pooledSheriffAmount})
             *a = cfg_.enemyAmount;
         pool->pooledCoinAmount = pool->pooledCoinRedAmount = cfg_.coinAmount;
-        const std::pair<MyObjectPool::List*, const char*> pickups[] = {
-            {&pool->pooledXlr8, "xlr8"}, {&pool->pooledShield, "shield"}, {&pool->pooledBomb, "bomb"},
-            {&pool->pooledHealth, "health"}, {&pool->pooledSloMo, "sloMo"}};
+        const std::pair<MyObjectPool::List*, const char*> pickups[] = {{&pool->pooledXlr8, "xlr8"},
+                                                                       {&pool->pooledShield, "shield"},
+                                                                       {&pool->pooledBomb, "bomb"},
+                                                                       {&pool->pooledHealth, "health"},
+                                                                       {&pool->pooledSloMo, "sloMo"}};
         for (const auto& [list, name] : pickups) {
             for (int n = 0; n < cfg_.pickupsEach; ++n) {
                 GameObject* p = w.CreateObject(name);

@@ -1,9 +1,8 @@
 // Object pools: the first-frame fill, the first-free scan, growth, and the never-growing pickup lists.
-#include "match/MyObjectPool.h"
+#include <gtest/gtest.h>
 
 #include "match/MatchFixture.h"
-
-#include <gtest/gtest.h>
+#include "match/MyObjectPool.h"
 
 namespace dw::test {
 namespace {
@@ -30,10 +29,21 @@ TEST_P(PoolFill, FillsEveryPoolInOrderWithItsAmountAllInactive) {
     m.Frame();
 
     // citizen is made before giant although giant is declared first.
-    const std::vector<std::pair<std::string, int>> expected = {
-        {"enemyBullet", 4}, {"runner", 3}, {"popo", 3}, {"builder", 3}, {"simple", 3}, {"punk", 3},
-        {"citizen", 3},     {"giant", 3},  {"emo", 3},  {"beard", 3},   {"nerd", 3},   {"cool", 3},
-        {"sheriff", GetParam().sheriffs ? 3 : 0},       {"coin", 2},    {"coinRed", 2}};
+    const std::vector<std::pair<std::string, int>> expected = {{"enemyBullet", 4},
+                                                               {"runner", 3},
+                                                               {"popo", 3},
+                                                               {"builder", 3},
+                                                               {"simple", 3},
+                                                               {"punk", 3},
+                                                               {"citizen", 3},
+                                                               {"giant", 3},
+                                                               {"emo", 3},
+                                                               {"beard", 3},
+                                                               {"nerd", 3},
+                                                               {"cool", 3},
+                                                               {"sheriff", GetParam().sheriffs ? 3 : 0},
+                                                               {"coin", 2},
+                                                               {"coinRed", 2}};
     std::vector<std::string> order;
     for (const auto& [kind, count] : expected) {
         const MyObjectPool::List& list = m.List(kind);
@@ -49,7 +59,8 @@ TEST_P(PoolFill, FillsEveryPoolInOrderWithItsAmountAllInactive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PoolFill,
-                         ::testing::Values(FillCase{4, false}, FillCase{6, true}, FillCase{7, false}, FillCase{8, true}));
+                         ::testing::Values(FillCase{4, false}, FillCase{6, true}, FillCase{7, false},
+                                           FillCase{8, true}));
 
 TEST(MyObjectPool, AmountOfZeroOrLessLeavesTheListEmpty) {
     MatchWorld m;
@@ -115,8 +126,10 @@ TEST(MyObjectPool, PickupGettersNeverGrow) {
     m.Frame();
     using Getter = GameObject* (MyObjectPool::*)();
     const std::pair<Getter, MyObjectPool::List*> pickups[] = {
-        {&MyObjectPool::GetXlr8, &m.pool->pooledXlr8},     {&MyObjectPool::GetShield, &m.pool->pooledShield},
-        {&MyObjectPool::GetBomb, &m.pool->pooledBomb},     {&MyObjectPool::GetHealth, &m.pool->pooledHealth},
+        {&MyObjectPool::GetXlr8, &m.pool->pooledXlr8},
+        {&MyObjectPool::GetShield, &m.pool->pooledShield},
+        {&MyObjectPool::GetBomb, &m.pool->pooledBomb},
+        {&MyObjectPool::GetHealth, &m.pool->pooledHealth},
         {&MyObjectPool::GetSloMo, &m.pool->pooledSloMo}};
     for (const auto& [get, list] : pickups) {
         GameObject* first = (m.pool->*get)();

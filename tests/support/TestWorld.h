@@ -1,11 +1,11 @@
 // Headless world for tests: builds objects, steps whole frames with a fixed frame time, queues draws.
 #pragma once
 
+#include <string>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-
-#include <string>
 
 namespace dw::test {
 
@@ -16,8 +16,11 @@ public:
     World* operator->() { return &world_; }
 
     // A live root object (or child of `parent`).
-    GameObject* Make(const std::string& name, GameObject* parent = nullptr) { return world_.CreateObject(name, parent); }
-    template <class T> T* MakeWith(const std::string& name, GameObject* parent = nullptr) {
+    GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
+        return world_.CreateObject(name, parent);
+    }
+    template <class T>
+    T* MakeWith(const std::string& name, GameObject* parent = nullptr) {
         return Make(name, parent)->AddComponent<T>();
     }
 

@@ -20,9 +20,11 @@ Color Sample(const Texture& t, float u, float v) {
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
     const float fx = x - x0, fy = y - y0;
     auto lerp = [](const Color& a, const Color& b, float f) {
-        return Color{a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, a.a + (b.a - a.a) * f};
+        return Color{a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f,
+                     a.a + (b.a - a.a) * f};
     };
-    return lerp(lerp(t.GetPixel(x0, y0), t.GetPixel(x0 + 1, y0), fx), lerp(t.GetPixel(x0, y0 + 1), t.GetPixel(x0 + 1, y0 + 1), fx), fy);
+    return lerp(lerp(t.GetPixel(x0, y0), t.GetPixel(x0 + 1, y0), fx),
+                lerp(t.GetPixel(x0, y0 + 1), t.GetPixel(x0 + 1, y0 + 1), fx), fy);
 }
 }  // namespace
 
@@ -42,8 +44,10 @@ void UiBatchPainter::Paint(const UiBatch& batch) {
             lo = glm::max(lo, q.clipMin);
             hi = glm::min(hi, q.clipMax);
         }
-        const int x0 = std::max(0, static_cast<int>(std::floor(lo.x))), x1 = std::min(width_, static_cast<int>(std::ceil(hi.x)));
-        const int y0 = std::max(0, static_cast<int>(std::floor(lo.y))), y1 = std::min(height_, static_cast<int>(std::ceil(hi.y)));
+        const int x0 = std::max(0, static_cast<int>(std::floor(lo.x))),
+                  x1 = std::min(width_, static_cast<int>(std::ceil(hi.x)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(lo.y))),
+                  y1 = std::min(height_, static_cast<int>(std::ceil(hi.y)));
         const Vec2 size = q.max - q.min;
         if (size.x <= 0 || size.y <= 0) continue;
         for (int y = y0; y < y1; ++y) {
@@ -60,7 +64,9 @@ void UiBatchPainter::Paint(const UiBatch& batch) {
                     c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
                 }
                 const float a = Clamp01(c.a * cx * cy);
-                float* p = &rgb_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 3];
+                float* p =
+                    &rgb_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) *
+                          3];
                 p[0] += (c.r - p[0]) * a;
                 p[1] += (c.g - p[1]) * a;
                 p[2] += (c.b - p[2]) * a;
@@ -72,13 +78,15 @@ void UiBatchPainter::Paint(const UiBatch& batch) {
 Color UiBatchPainter::At(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    const float* p = &rgb_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 3];
+    const float* p =
+        &rgb_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 3];
     return {p[0], p[1], p[2], 1};
 }
 
 bool UiBatchPainter::WritePng(const std::string& path) const {
     std::vector<uint8_t> bytes(rgb_.size());
-    for (size_t i = 0; i < rgb_.size(); ++i) bytes[i] = static_cast<uint8_t>(std::lround(Clamp01(rgb_[i]) * 255.0f));
+    for (size_t i = 0; i < rgb_.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(std::lround(Clamp01(rgb_[i]) * 255.0f));
     return stbi_write_png(path.c_str(), width_, height_, 3, bytes.data(), width_ * 3) != 0;
 }
 

@@ -1,11 +1,11 @@
 // Debug rasteriser: paints a UI batch into an RGBA image and PNG, to look at UI without a GPU.
 #pragma once
 
-#include "platform/render/UiBatch.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/render/UiBatch.h"
 
 namespace dw::test {
 

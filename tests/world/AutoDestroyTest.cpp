@@ -1,9 +1,9 @@
 // A cloned one-off effect goes away on its own after its lifetime, in scaled time.
+#include <gtest/gtest.h>
+
 #include "platform/core/Ref.h"
 #include "support/TestWorld.h"
 #include "world/AutoDestroy.h"
-
-#include <gtest/gtest.h>
 
 namespace dw {
 namespace {

@@ -1,10 +1,10 @@
 // libFuzzer target for the preferences file reader: any bytes parse or are refused, never crash,
 // and whatever parses survives a write and a re-read unchanged.
-#include "platform/core/Preferences.h"
-
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+
+#include "platform/core/Preferences.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::map<std::string, int, std::less<>> values;

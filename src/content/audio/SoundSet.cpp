@@ -17,23 +17,45 @@ using Wave = Synth::Wave;
 ClipRef Gunshot(const char* name, int rate, float weight) {
     const float len = 0.28f + 0.22f * weight;
     Synth s(len, rate, 11u + static_cast<uint32_t>(weight * 7));
-    s.Add(Noise{0.0f, len, 1.0f, {0.0005f, 0.004f, 0.035f + 0.04f * weight}, 7000.0f - 1500.0f * weight,
-                1400.0f - 400.0f * weight, 0.0f, 0.0f, 0.0f});
-    s.Add(Tone{Wave::Sine, 0.0f, len, 190.0f - 45.0f * weight, 55.0f - 10.0f * weight, 0.9f,
-               {0.001f, 0.0f, 0.045f + 0.035f * weight}, 0, 0, 0});
+    s.Add(Noise{0.0f,
+                len,
+                1.0f,
+                {0.0005f, 0.004f, 0.035f + 0.04f * weight},
+                7000.0f - 1500.0f * weight,
+                1400.0f - 400.0f * weight,
+                0.0f,
+                0.0f,
+                0.0f});
+    s.Add(Tone{Wave::Sine,
+               0.0f,
+               len,
+               190.0f - 45.0f * weight,
+               55.0f - 10.0f * weight,
+               0.9f,
+               {0.001f, 0.0f, 0.045f + 0.035f * weight},
+               0,
+               0,
+               0});
     s.Add(Tone{Wave::Square, 0.0f, 0.02f, 2200.0f, 1200.0f, 0.25f, {0.0f, 0.0f, 0.004f}, 0, 0, 3000.0f});
     // The tail: the shot rolling off the walls.
-    s.Add(Noise{0.02f, len - 0.02f, 0.18f + 0.1f * weight, {0.01f, 0.0f, 0.08f + 0.06f * weight}, 1200.0f, 400.0f,
-                0.0f, 0.0f, 0.0f});
+    s.Add(Noise{0.02f,
+                len - 0.02f,
+                0.18f + 0.1f * weight,
+                {0.01f, 0.0f, 0.08f + 0.06f * weight},
+                1200.0f,
+                400.0f,
+                0.0f,
+                0.0f,
+                0.0f});
     return s.Drive(1.5f + weight).Normalize(0.9f).ToClip(name);
 }
 
 ClipRef Explosion(int rate) {
     Synth s(1.8f, rate, 99u);
-    s.Add(Noise{0.0f, 0.08f, 0.8f, {0.0005f, 0.0f, 0.02f}, 0.0f, 0.0f, 1800.0f, 0.0f, 0.0f});  // crack
+    s.Add(Noise{0.0f, 0.08f, 0.8f, {0.0005f, 0.0f, 0.02f}, 0.0f, 0.0f, 1800.0f, 0.0f, 0.0f});   // crack
     s.Add(Noise{0.0f, 1.8f, 1.0f, {0.004f, 0.05f, 0.45f}, 2200.0f, 120.0f, 0.0f, 0.0f, 0.0f});  // roar
     s.Add(Tone{Wave::Sine, 0.0f, 1.6f, 70.0f, 28.0f, 0.9f, {0.003f, 0.05f, 0.5f}, 0, 0, 0});    // rumble
-    s.Add(Noise{0.15f, 1.5f, 0.25f, {0.2f, 0.0f, 0.5f}, 600.0f, 200.0f, 0.0f, 11.0f, 0.6f});      // debris
+    s.Add(Noise{0.15f, 1.5f, 0.25f, {0.2f, 0.0f, 0.5f}, 600.0f, 200.0f, 0.0f, 11.0f, 0.6f});    // debris
     return s.Drive(2.5f).Normalize(0.92f).ToClip("Explosion");
 }
 
@@ -72,8 +94,26 @@ ClipRef Punch(int rate) {
 // The classic pickup: two quick square notes, the second a fourth up, ringing out.
 ClipRef Coin(int rate) {
     Synth s(0.5f, rate, 3u);
-    s.Add(Tone{Wave::Square, 0.0f, 0.08f, Synth::NoteHz(83), Synth::NoteHz(83), 0.35f, {0.001f, 0.07f, 0.0f}, 0, 0, 6000});
-    s.Add(Tone{Wave::Square, 0.075f, 0.42f, Synth::NoteHz(88), Synth::NoteHz(88), 0.35f, {0.001f, 0.02f, 0.16f}, 0, 0, 6000});
+    s.Add(Tone{Wave::Square,
+               0.0f,
+               0.08f,
+               Synth::NoteHz(83),
+               Synth::NoteHz(83),
+               0.35f,
+               {0.001f, 0.07f, 0.0f},
+               0,
+               0,
+               6000});
+    s.Add(Tone{Wave::Square,
+               0.075f,
+               0.42f,
+               Synth::NoteHz(88),
+               Synth::NoteHz(88),
+               0.35f,
+               {0.001f, 0.02f, 0.16f},
+               0,
+               0,
+               6000});
     return s.Normalize(0.75f).ToClip("Coin");
 }
 
@@ -84,10 +124,26 @@ ClipRef Jingle(int rate) {
     for (int i = 0; i < 4; ++i) {
         const float t = 0.11f * i;
         const float dur = i == 3 ? 1.1f - t : 0.3f;
-        s.Add(Tone{Wave::Triangle, t, dur, Synth::NoteHz(notes[i]), Synth::NoteHz(notes[i]), 0.5f,
-                   {0.003f, 0.02f, i == 3 ? 0.35f : 0.12f}, 5.5f, 0.004f, 0});
-        s.Add(Tone{Wave::Square, t, dur, Synth::NoteHz(notes[i] + 12), Synth::NoteHz(notes[i] + 12), 0.08f,
-                   {0.003f, 0.0f, 0.08f}, 0, 0, 5000});
+        s.Add(Tone{Wave::Triangle,
+                   t,
+                   dur,
+                   Synth::NoteHz(notes[i]),
+                   Synth::NoteHz(notes[i]),
+                   0.5f,
+                   {0.003f, 0.02f, i == 3 ? 0.35f : 0.12f},
+                   5.5f,
+                   0.004f,
+                   0});
+        s.Add(Tone{Wave::Square,
+                   t,
+                   dur,
+                   Synth::NoteHz(notes[i] + 12),
+                   Synth::NoteHz(notes[i] + 12),
+                   0.08f,
+                   {0.003f, 0.0f, 0.08f},
+                   0,
+                   0,
+                   5000});
     }
     return s.Normalize(0.8f).ToClip("Jingle");
 }
@@ -97,15 +153,39 @@ ClipRef Cheer(int rate) {
     Synth s(1.5f, rate, 31u);
     const int chord[] = {60, 64, 67, 72};
     for (int i = 0; i < 4; ++i) {
-        s.Add(Tone{Wave::Saw, 0.0f, 0.12f, Synth::NoteHz(chord[i] - 5), Synth::NoteHz(chord[i] - 5), 0.14f,
-                   {0.01f, 0.06f, 0.05f}, 0, 0, 2500});
-        s.Add(Tone{Wave::Saw, 0.14f, 1.36f, Synth::NoteHz(chord[i]), Synth::NoteHz(chord[i]), 0.16f,
-                   {0.02f, 0.5f, 0.4f}, 5.0f, 0.006f, 2800});
+        s.Add(Tone{Wave::Saw,
+                   0.0f,
+                   0.12f,
+                   Synth::NoteHz(chord[i] - 5),
+                   Synth::NoteHz(chord[i] - 5),
+                   0.14f,
+                   {0.01f, 0.06f, 0.05f},
+                   0,
+                   0,
+                   2500});
+        s.Add(Tone{Wave::Saw,
+                   0.14f,
+                   1.36f,
+                   Synth::NoteHz(chord[i]),
+                   Synth::NoteHz(chord[i]),
+                   0.16f,
+                   {0.02f, 0.5f, 0.4f},
+                   5.0f,
+                   0.006f,
+                   2800});
     }
     for (int i = 0; i < 6; ++i) {
         const float t = 0.2f + 0.09f * i;
-        s.Add(Tone{Wave::Sine, t, 0.25f, Synth::NoteHz(84 + (i % 3) * 4), Synth::NoteHz(84 + (i % 3) * 4), 0.12f,
-                   {0.002f, 0.0f, 0.08f}, 0, 0, 0});
+        s.Add(Tone{Wave::Sine,
+                   t,
+                   0.25f,
+                   Synth::NoteHz(84 + (i % 3) * 4),
+                   Synth::NoteHz(84 + (i % 3) * 4),
+                   0.12f,
+                   {0.002f, 0.0f, 0.08f},
+                   0,
+                   0,
+                   0});
     }
     s.Add(Noise{0.05f, 1.45f, 0.35f, {0.3f, 0.3f, 0.4f}, 2600.0f, 1800.0f, 500.0f, 7.0f, 0.5f});
     return s.Normalize(0.85f).ToClip("Cheer");
@@ -135,20 +215,37 @@ ClipRef MusicLoop(int rate) {
         const float t = b * beat;
         s.Add(Tone{Wave::Sine, t, 0.3f, 140.0f, 42.0f, 0.8f, {0.001f, 0.0f, 0.09f}, 0, 0, 0});
         s.Add(Noise{t + beat * 0.5f, 0.08f, 0.18f, {0.001f, 0.0f, 0.02f}, 0.0f, 0.0f, 6000.0f, 0.0f, 0.0f});
-        if (b % 4 == 2) s.Add(Noise{t, 0.2f, 0.35f, {0.001f, 0.0f, 0.06f}, 4000.0f, 1500.0f, 300.0f, 0, 0});  // snare
+        if (b % 4 == 2)
+            s.Add(Noise{t, 0.2f, 0.35f, {0.001f, 0.0f, 0.06f}, 4000.0f, 1500.0f, 300.0f, 0, 0});  // snare
     }
     const int bass[] = {45, 45, 48, 48, 43, 43, 40, 43};
     for (int b = 0; b < 8; ++b) {
         for (int e = 0; e < 2; ++e) {
             const float t = b * beat + e * beat * 0.5f;
-            s.Add(Tone{Wave::Saw, t, beat * 0.45f, Synth::NoteHz(bass[b]), Synth::NoteHz(bass[b]), 0.3f,
-                       {0.003f, 0.05f, 0.12f}, 0, 0, 700.0f});
+            s.Add(Tone{Wave::Saw,
+                       t,
+                       beat * 0.45f,
+                       Synth::NoteHz(bass[b]),
+                       Synth::NoteHz(bass[b]),
+                       0.3f,
+                       {0.003f, 0.05f, 0.12f},
+                       0,
+                       0,
+                       700.0f});
         }
     }
     const int lead[] = {69, 72, 76, 72, 67, 71, 74, 71, 64, 67, 71, 67, 62, 67, 71, 74};
     for (int i = 0; i < 16; ++i) {
-        s.Add(Tone{Wave::Triangle, i * beat * 0.5f, beat * 0.5f, Synth::NoteHz(lead[i] + 12), Synth::NoteHz(lead[i] + 12),
-                   0.16f, {0.002f, 0.0f, 0.1f}, 0, 0, 0});
+        s.Add(Tone{Wave::Triangle,
+                   i * beat * 0.5f,
+                   beat * 0.5f,
+                   Synth::NoteHz(lead[i] + 12),
+                   Synth::NoteHz(lead[i] + 12),
+                   0.16f,
+                   {0.002f, 0.0f, 0.1f},
+                   0,
+                   0,
+                   0});
     }
     return s.FoldLoop(loop).Normalize(0.8f).ToClip("MusicLoop");
 }
@@ -167,10 +264,22 @@ ClipRef AmbientLoop(int rate) {
 
 SoundSet SoundSet::Build(int rate) {
     SoundSet set;
-    set.clips_ = {Gunshot("ShotSmall", rate, 0.0f), Gunshot("ShotMid", rate, 1.0f), Gunshot("ShotHeavy", rate, 2.0f),
-                  Explosion(rate),   Footstep("Footstep1", rate, 1.0f, 51u), Footstep("Footstep2", rate, 0.8f, 52u),
-                  Hit(rate),         Squish(rate), Punch(rate), Coin(rate), Cheer(rate), Jingle(rate), Click(rate),
-                  ZombieGroan(rate), MusicLoop(rate), AmbientLoop(rate)};
+    set.clips_ = {Gunshot("ShotSmall", rate, 0.0f),
+                  Gunshot("ShotMid", rate, 1.0f),
+                  Gunshot("ShotHeavy", rate, 2.0f),
+                  Explosion(rate),
+                  Footstep("Footstep1", rate, 1.0f, 51u),
+                  Footstep("Footstep2", rate, 0.8f, 52u),
+                  Hit(rate),
+                  Squish(rate),
+                  Punch(rate),
+                  Coin(rate),
+                  Cheer(rate),
+                  Jingle(rate),
+                  Click(rate),
+                  ZombieGroan(rate),
+                  MusicLoop(rate),
+                  AmbientLoop(rate)};
     return set;
 }
 

@@ -1,19 +1,20 @@
 // The game's synthesised sounds, built once at start-up and looked up by name.
 #pragma once
 
-#include "platform/audio/AudioClip.h"
-
 #include <string_view>
 #include <vector>
+
+#include "platform/audio/AudioClip.h"
 
 namespace dw {
 
 class SoundSet {
 public:
     // The names of the set, for scene builders (designer clip fields) and tools.
-    static constexpr const char* kNames[] = {
-        "ShotSmall", "ShotMid", "ShotHeavy", "Explosion", "Footstep1", "Footstep2", "Hit", "Squish",
-        "Punch", "Coin", "Cheer", "Jingle", "Click", "ZombieGroan", "MusicLoop", "AmbientLoop"};
+    static constexpr const char* kNames[] = {"ShotSmall", "ShotMid",     "ShotHeavy", "Explosion",
+                                             "Footstep1", "Footstep2",   "Hit",       "Squish",
+                                             "Punch",     "Coin",        "Cheer",     "Jingle",
+                                             "Click",     "ZombieGroan", "MusicLoop", "AmbientLoop"};
 
     // The shared set, synthesised on first use (a few tens of milliseconds).
     static const SoundSet& Game();

@@ -1,10 +1,10 @@
 // Sample-by-sample rendering of the synthesiser's voices.
 #include "content/audio/Synth.h"
 
-#include "platform/core/Math.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/core/Math.h"
 
 namespace dw {
 
@@ -21,10 +21,13 @@ float LowpassAlpha(float hz, int rate) {
 }  // namespace
 
 Synth::Synth(float seconds, int sampleRate, uint32_t seed)
-    : rate_(std::max(sampleRate, 1000)), state_(seed ? seed : 1u),
+    : rate_(std::max(sampleRate, 1000)),
+      state_(seed ? seed : 1u),
       samples_(static_cast<size_t>(std::max(seconds, 0.0f) * static_cast<float>(rate_))) {}
 
-float Synth::NoteHz(int midiNote) { return 440.0f * std::pow(2.0f, (midiNote - 69) / 12.0f); }
+float Synth::NoteHz(int midiNote) {
+    return 440.0f * std::pow(2.0f, (midiNote - 69) / 12.0f);
+}
 
 float Synth::NextNoise() {
     state_ ^= state_ << 13;
@@ -64,10 +67,18 @@ Synth& Synth::Add(const Tone& t) {
         phase -= std::floor(phase);
         float s = 0.0f;
         switch (t.wave) {
-            case Wave::Sine: s = std::sin(kTwoPi * phase); break;
-            case Wave::Square: s = phase < 0.5f ? 1.0f : -1.0f; break;
-            case Wave::Saw: s = 2.0f * phase - 1.0f; break;
-            case Wave::Triangle: s = 1.0f - 4.0f * std::fabs(phase - 0.5f); break;
+            case Wave::Sine:
+                s = std::sin(kTwoPi * phase);
+                break;
+            case Wave::Square:
+                s = phase < 0.5f ? 1.0f : -1.0f;
+                break;
+            case Wave::Saw:
+                s = 2.0f * phase - 1.0f;
+                break;
+            case Wave::Triangle:
+                s = 1.0f - 4.0f * std::fabs(phase - 0.5f);
+                break;
         }
         lp += (s - lp) * alpha;
         samples_[at] += lp * t.amp * EnvelopeAt(t.env, time, t.duration);
@@ -96,7 +107,8 @@ Synth& Synth::Add(const Noise& n) {
             hpLow += (s - hpLow) * hpAlpha;
             s -= hpLow;
         }
-        if (n.wobbleHz > 0.0f) s *= 1.0f - n.wobbleDepth * 0.5f * (1.0f + std::sin(kTwoPi * n.wobbleHz * time));
+        if (n.wobbleHz > 0.0f)
+            s *= 1.0f - n.wobbleDepth * 0.5f * (1.0f + std::sin(kTwoPi * n.wobbleHz * time));
         if (at < 0 || at >= static_cast<long>(samples_.size())) continue;
         samples_[at] += s * n.amp * EnvelopeAt(n.env, time, n.duration);
     }

@@ -2,11 +2,11 @@
 // drive and loop folding, rendered into a float buffer and turned into a 16-bit clip.
 #pragma once
 
-#include "platform/audio/AudioClip.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/audio/AudioClip.h"
 
 namespace dw {
 
@@ -29,7 +29,7 @@ public:
         float amp = 0.5f;
         Envelope env;
         float vibratoHz = 0.0f, vibratoDepth = 0.0f;  // depth as a fraction of the frequency
-        float lowpass = 0.0f;                          // Hz, 0 = none
+        float lowpass = 0.0f;                         // Hz, 0 = none
     };
 
     struct Noise {
@@ -37,8 +37,8 @@ public:
         float amp = 0.5f;
         Envelope env;
         float lowpassFrom = 0.0f, lowpassTo = 0.0f;  // Hz swept over the noise; 0 = none
-        float highpass = 0.0f;                        // Hz, 0 = none
-        float wobbleHz = 0.0f, wobbleDepth = 0.0f;    // amplitude modulation (wet, fluttering sounds)
+        float highpass = 0.0f;                       // Hz, 0 = none
+        float wobbleHz = 0.0f, wobbleDepth = 0.0f;   // amplitude modulation (wet, fluttering sounds)
     };
 
     explicit Synth(float seconds, int sampleRate = 22050, uint32_t seed = 1);

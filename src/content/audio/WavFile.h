@@ -1,9 +1,9 @@
 // Writes a clip as a mono 16-bit PCM WAV file (for listening to the synthesised sounds).
 #pragma once
 
-#include "platform/audio/AudioClip.h"
-
 #include <string>
+
+#include "platform/audio/AudioClip.h"
 
 namespace dw {
 

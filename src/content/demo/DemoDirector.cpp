@@ -36,8 +36,9 @@ void DemoDirector::Spawn() {
 }
 
 void DemoDirector::Heartbeat() {
-    Log::Info("core demo: t=%.1fs frame %llu, %d spawned, %d destroyed, %zu behaviours active", Time::TimeSinceSceneLoad(),
-              static_cast<unsigned long long>(Time::FrameCount()), spawned, destroyed, world().ActiveBehaviourCount());
+    Log::Info("core demo: t=%.1fs frame %llu, %d spawned, %d destroyed, %zu behaviours active",
+              Time::TimeSinceSceneLoad(), static_cast<unsigned long long>(Time::FrameCount()), spawned,
+              destroyed, world().ActiveBehaviourCount());
 }
 
 }  // namespace dw

@@ -1,11 +1,11 @@
 // Drives the core demo: spawns spinners from a template on a schedule, retires old ones, and logs.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
-
-#include <vector>
 
 namespace dw {
 
@@ -15,7 +15,7 @@ public:
     int maxAlive = 24;                      // oldest spinner is destroyed beyond this
     int spawned = 0;
     int destroyed = 0;
-    int routineFrames = 0;                  // frames the warm-up routine ran
+    int routineFrames = 0;  // frames the warm-up routine ran
 
     void OnFirstFrame() override;
     void Spawn();

@@ -5,6 +5,8 @@
 
 namespace dw {
 
-void DemoSpinner::OnFrame() { transform().Rotate({0.0f, degreesPerSecond * Time::DeltaTime(), 0.0f}); }
+void DemoSpinner::OnFrame() {
+    transform().Rotate({0.0f, degreesPerSecond * Time::DeltaTime(), 0.0f});
+}
 
 }  // namespace dw

@@ -1,10 +1,10 @@
 #include "content/demo/DemoWalker.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 namespace dw {
 
@@ -37,7 +37,8 @@ void DemoWalker::OnFrame() {
         if (thigh_[i]) thigh_[i]->SetLocalEulerAngles({swing * sgn, 0, 0});
         if (shin_[i]) shin_[i]->SetLocalEulerAngles({std::max(0.0f, -std::sin(phase) * sgn) * 40.0f, 0, 0});
         if (arm_[i]) {
-            const float pitch = armsForward ? -80.0f + std::sin(phase * 0.5f + i) * 8.0f : -swing * sgn * 0.8f;
+            const float pitch =
+                armsForward ? -80.0f + std::sin(phase * 0.5f + i) * 8.0f : -swing * sgn * 0.8f;
             arm_[i]->SetLocalEulerAngles({pitch, 0, armsForward ? sgn * 4.0f : 0.0f});
         }
     }

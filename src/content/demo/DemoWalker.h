@@ -9,10 +9,10 @@ class Transform;
 
 class DemoWalker : public Behaviour {
 public:
-    float speed = 1.0f;      // units per second
-    float range = 10.0f;     // turns around this far from where it started
-    bool armsForward = true; // zombie pose
-    float phase = 0.0f;      // walk cycle offset, radians
+    float speed = 1.0f;       // units per second
+    float range = 10.0f;      // turns around this far from where it started
+    bool armsForward = true;  // zombie pose
+    float phase = 0.0f;       // walk cycle offset, radians
 
     void OnFirstFrame() override;
     void OnFrame() override;

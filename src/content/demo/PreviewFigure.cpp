@@ -1,16 +1,18 @@
 // Scripted parameter changes for the preview figures.
 #include "content/demo/PreviewFigure.h"
 
+#include <cmath>
+
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 
-#include <cmath>
-
 namespace dw {
 
-void PreviewFigure::OnFirstFrame() { anim_ = GetComponent<Animator>(); }
+void PreviewFigure::OnFirstFrame() {
+    anim_ = GetComponent<Animator>();
+}
 
 void PreviewFigure::OnFrame() {
     if (!anim_) return;

@@ -13,8 +13,8 @@ class PreviewFigure : public Behaviour {
 public:
     enum class Mode { Walker, Shooter, Dancer, Zombie };
     Mode mode = Mode::Walker;
-    float radius = 2.0f;       // walking circle, metres
-    float speed = 1.6f;        // metres per second along the circle
+    float radius = 2.0f;  // walking circle, metres
+    float speed = 1.6f;   // metres per second along the circle
     Vec3 center{0, 0, 0};
 
     void OnFirstFrame() override;

@@ -1,12 +1,12 @@
 // Preview HUD logic; texts are formatted into stack buffers so a steady frame allocates nothing.
 #include "content/demo/UiPreviewDirector.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "platform/app/Application.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-
-#include <cmath>
-#include <cstdio>
 
 namespace dw {
 
@@ -33,7 +33,9 @@ void UiPreviewDirector::NextWave() {
     if (Text* t = waveText.Get()) t->SetText(buf);
 }
 
-void UiPreviewDirector::ReloadWeapon() { reloadTimer_ = 0.0f; }
+void UiPreviewDirector::ReloadWeapon() {
+    reloadTimer_ = 0.0f;
+}
 
 void UiPreviewDirector::OnFrame() {
     const int second = static_cast<int>(Time::TimeSinceSceneLoad());

@@ -1,9 +1,9 @@
 // Drives the zombie preview: hits every kind once so the bars show, then kills one to show a death.
 #pragma once
 
-#include "platform/core/Behaviour.h"
-
 #include <vector>
+
+#include "platform/core/Behaviour.h"
 
 namespace dw {
 

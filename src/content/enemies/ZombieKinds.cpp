@@ -2,6 +2,11 @@
 // colliders, agent, animator, effects and props.
 #include "content/enemies/ZombieKinds.h"
 
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+
 #include "content/mesh/MeshBuilder.h"
 #include "content/rig/HumanoidAnimations.h"
 #include "content/rig/HumanoidRig.h"
@@ -21,11 +26,6 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-
-#include <algorithm>
-#include <array>
-#include <memory>
-#include <string>
 
 namespace dw {
 
@@ -65,12 +65,12 @@ struct BoneBody {
     float mass;
 };
 constexpr BoneBody kBodies[] = {
-    {"Hips", nullptr, false, 1.2f},        {"Spine", "Hips", false, 0.8f},
-    {"Chest", "Spine", false, 1.0f},       {"Head", "Chest", false, 0.5f},
-    {"UpperArmL", "Chest", false, 0.3f},   {"LowerArmL", "UpperArmL", true, 0.25f},
-    {"UpperArmR", "Chest", false, 0.3f},   {"LowerArmR", "UpperArmR", true, 0.25f},
-    {"UpperLegL", "Hips", false, 0.5f},    {"LowerLegL", "UpperLegL", true, 0.4f},
-    {"UpperLegR", "Hips", false, 0.5f},    {"LowerLegR", "UpperLegR", true, 0.4f},
+    {"Hips", nullptr, false, 1.2f},      {"Spine", "Hips", false, 0.8f},
+    {"Chest", "Spine", false, 1.0f},     {"Head", "Chest", false, 0.5f},
+    {"UpperArmL", "Chest", false, 0.3f}, {"LowerArmL", "UpperArmL", true, 0.25f},
+    {"UpperArmR", "Chest", false, 0.3f}, {"LowerArmR", "UpperArmR", true, 0.25f},
+    {"UpperLegL", "Hips", false, 0.5f},  {"LowerLegL", "UpperLegL", true, 0.4f},
+    {"UpperLegR", "Hips", false, 0.5f},  {"LowerLegR", "UpperLegR", true, 0.4f},
 };
 
 Material BodyMaterial(const Color& c) {
@@ -95,7 +95,8 @@ void AddProp(World& w, GameObject* head, GameObject* chest, const ZombieKind& k)
     b.SetColor({1, 1, 1, 1});
     auto at = [s](float x, float y, float z) { return Vec3(x, y, z) * s; };
     switch (k.prop) {
-        case P::None: return;
+        case P::None:
+            return;
         case P::Headband:
             b.Box(at(0, 0.20f, 0), at(0.26f, 0.04f, 0.27f));
             Piece(w, head, "Headband", b, {0.95f, 0.95f, 0.95f});
@@ -113,7 +114,8 @@ void AddProp(World& w, GameObject* head, GameObject* chest, const ZombieKind& k)
             Piece(w, head, "HardHat", b, {1.0f, 0.85f, 0.05f});
             return;
         case P::Mohawk:
-            for (int i = 0; i < 5; ++i) b.Cone(at(0, 0.28f, 0.1f - 0.05f * static_cast<float>(i)), 0.03f * s, 0.14f * s, 5);
+            for (int i = 0; i < 5; ++i)
+                b.Cone(at(0, 0.28f, 0.1f - 0.05f * static_cast<float>(i)), 0.03f * s, 0.14f * s, 5);
             Piece(w, head, "Mohawk", b, {0.95f, 0.15f, 0.75f});
             return;
         case P::Fringe:
@@ -161,7 +163,8 @@ GameObject* AddTnt(World& w, GameObject* chest, float s) {
     GameObject* tnt = w.CreateObject("Tnt", chest);
     MeshBuilder b;
     b.SetColor({1, 1, 1, 1});
-    for (int i = -1; i <= 1; ++i) b.Cylinder(Vec3(0.05f * static_cast<float>(i), 0.16f, 0.13f) * s, 0.024f * s, 0.2f * s, 8);
+    for (int i = -1; i <= 1; ++i)
+        b.Cylinder(Vec3(0.05f * static_cast<float>(i), 0.16f, 0.13f) * s, 0.024f * s, 0.2f * s, 8);
     Piece(w, tnt, "Sticks", b, {0.85f, 0.12f, 0.10f});
     b.Box(Vec3(0, 0.16f, 0.13f) * s, Vec3(0.17f, 0.03f, 0.055f) * s);
     b.Cylinder(Vec3(0, 0.29f, 0.13f) * s, 0.006f * s, 0.07f * s, 4);
@@ -251,7 +254,8 @@ Transform* BuildSkeleton(World& w, GameObject* root, Transform& bodyHips) {
         const bool limb = bb.hinge || std::string_view(bb.bone).find("Upper") == 0;
         if (limb) {
             const float r = std::max(0.01f, std::min(bounds.extents.x, bounds.extents.z));
-            o.AddComponent<CapsuleCollider>(r, std::max(2 * r, 2 * bounds.extents.y), CapsuleCollider::Y, bounds.center);
+            o.AddComponent<CapsuleCollider>(r, std::max(2 * r, 2 * bounds.extents.y), CapsuleCollider::Y,
+                                            bounds.center);
         } else {
             o.AddComponent<BoxCollider>(bounds.extents * 2.0f, bounds.center);
         }
@@ -327,7 +331,8 @@ GameObject* BuildZombie(World& w, const ZombieKind& k) {
     rb->SetDrag(1.0f);
     const float bodyH = 1.85f * s, r = 0.3f * s * k.width;
     root->AddComponent<CapsuleCollider>(r, bodyH, CapsuleCollider::Y, Vec3(0, bodyH * 0.5f + 0.02f, 0));
-    root->AddComponent<CapsuleCollider>(r * 1.15f, bodyH * 0.45f, CapsuleCollider::Y, Vec3(0, bodyH * 0.72f, 0));
+    root->AddComponent<CapsuleCollider>(r * 1.15f, bodyH * 0.45f, CapsuleCollider::Y,
+                                        Vec3(0, bodyH * 0.72f, 0));
 
     auto* agent = root->AddComponent<NavMeshAgent>();
     agent->speed = k.speed;
@@ -383,7 +388,9 @@ void ZombieLayers::Configure() {
     Physics::IgnoreLayerCollision(kRagdoll, kEnemyBullet);
 }
 
-const ZombieKind& ZombieKinds::At(int index) { return kKinds[static_cast<size_t>(index)]; }
+const ZombieKind& ZombieKinds::At(int index) {
+    return kKinds[static_cast<size_t>(index)];
+}
 
 const ZombieKind* ZombieKinds::Find(std::string_view name) {
     for (const ZombieKind& k : kKinds)
@@ -416,7 +423,9 @@ TemplateRef ZombieKinds::HealthBar() {
     return &t;
 }
 
-TextureRef ZombieKinds::WhiteTexture() { return TextureFactory::White(); }
+TextureRef ZombieKinds::WhiteTexture() {
+    return TextureFactory::White();
+}
 
 TextureRef ZombieKinds::SkinTexture() {
     static const TextureRef t = [] {

@@ -1,16 +1,28 @@
 // The twelve zombie kinds as one designer table, the pool template of each, and the shared zombie assets.
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/Color.h"
 #include "platform/core/Template.h"
 #include "platform/render/Texture.h"
 
-#include <string_view>
-
 namespace dw {
 
 // What tells a kind apart at a glance, besides colours and proportions.
-enum class ZombieProp { None, Headband, PoliceCap, HardHat, Mohawk, Fringe, Tie, Beard, Glasses, Sunglasses, SheriffHat };
+enum class ZombieProp {
+    None,
+    Headband,
+    PoliceCap,
+    HardHat,
+    Mohawk,
+    Fringe,
+    Tie,
+    Beard,
+    Glasses,
+    Sunglasses,
+    SheriffHat
+};
 
 struct ZombieKind {
     std::string_view name;  // pool name: "runner", "beard", ...
@@ -21,16 +33,16 @@ struct ZombieKind {
     Color skin, shirt, pants;
     ZombieProp prop;
     bool isShooter, isBomber, isGiant, handy;
-    float radius;           // radius of the death impulse
-    float keepAway;         // the agent stops this far from the hero (shooters stand off and fire)
+    float radius;    // radius of the death impulse
+    float keepAway;  // the agent stops this far from the hero (shooters stand off and fire)
 };
 
 // Physics layers of the zombies' parts. Enemy bullets pass through zombies, and a zombie's own
 // skeleton never pushes its own capsules.
 struct ZombieLayers {
-    static constexpr int kZombie = 8;       // the capsules on the zombie's own object
+    static constexpr int kZombie = 8;  // the capsules on the zombie's own object
     static constexpr int kEnemyBullet = 9;
-    static constexpr int kRagdoll = 10;     // the skeleton's bones
+    static constexpr int kRagdoll = 10;  // the skeleton's bones
     // Sets the collision matrix for the layers above (idempotent).
     static void Configure();
 };

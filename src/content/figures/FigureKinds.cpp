@@ -18,7 +18,8 @@ const FigureKind kKinds[FigureKinds::kCount] = {
     {"Doctor", P::kZombiePale, P::kShirtWhite, P::kSlate, 1.00f, 0.95f, F::Mask, P::kMint, true, 0.9f},
     {"Bomber", P::kZombieSkin, P::kKhaki, P::kTrousers, 1.00f, 1.05f, F::Backpack, P::kCarRed, true, 1.1f},
     {"Shooter", P::kZombieGrey, P::kBlack, P::kKhaki, 1.00f, 1.00f, F::Helmet, P::kLeafDark, false, 0.8f},
-    {"Granny", P::kZombiePale, P::kShirtPurple, P::kSlate, 0.82f, 0.95f, F::PointedHat, P::kShirtPurple, true, 0.5f},
+    {"Granny", P::kZombiePale, P::kShirtPurple, P::kSlate, 0.82f, 0.95f, F::PointedHat, P::kShirtPurple, true,
+     0.5f},
     {"Punk", P::kZombieSkin, P::kBlack, P::kJeans, 1.00f, 0.90f, F::Mohawk, P::kShirtRed, true, 1.3f},
     {"Survivor", P::kHumanSkin, P::kShirtRed, P::kJeans, 1.00f, 1.00f, F::Beard, P::kWood, false, 1.6f},
 };

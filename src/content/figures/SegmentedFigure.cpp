@@ -28,8 +28,8 @@ GameObject* Joint(World& w, const char* name, GameObject* parent, const Vec3& lo
     return o;
 }
 
-void Part(World& w, GameObject* bone, const MeshRef& mesh, const Vec3& center, const Vec3& size, const Color& color,
-          const Vec3& euler = {0, 0, 0}) {
+void Part(World& w, GameObject* bone, const MeshRef& mesh, const Vec3& center, const Vec3& size,
+          const Color& color, const Vec3& euler = {0, 0, 0}) {
     GameObject* o = w.CreateObject("Mesh", bone);
     o->transform().SetLocalPosition(center);
     o->transform().SetLocalEulerAngles(euler);
@@ -40,7 +40,8 @@ void Part(World& w, GameObject* bone, const MeshRef& mesh, const Vec3& center, c
 }
 }  // namespace
 
-GameObject* SegmentedFigure::Build(World& w, const FigureKind& k, const Vec3& position, float heading, GameObject* parent) {
+GameObject* SegmentedFigure::Build(World& w, const FigureKind& k, const Vec3& position, float heading,
+                                   GameObject* parent) {
     const Parts& P = SharedParts();
     const float s = k.height, wd = k.width;
     GameObject* root = w.CreateObject(k.name, parent);
@@ -54,13 +55,16 @@ GameObject* SegmentedFigure::Build(World& w, const FigureKind& k, const Vec3& po
     GameObject* head = Joint(w, "Head", spine, {0, 0.56f * s, 0});
     Part(w, head, P.box, {0, 0.15f * s, 0.01f}, Vec3(0.27f, 0.29f, 0.27f) * s, k.skin);
     // Eyes: dark slits give the head a facing.
-    Part(w, head, P.box, {0.065f * s, 0.19f * s, 0.14f * s}, Vec3(0.06f, 0.035f, 0.02f) * s, Color{0.1f, 0.08f, 0.08f});
-    Part(w, head, P.box, {-0.065f * s, 0.19f * s, 0.14f * s}, Vec3(0.06f, 0.035f, 0.02f) * s, Color{0.1f, 0.08f, 0.08f});
+    Part(w, head, P.box, {0.065f * s, 0.19f * s, 0.14f * s}, Vec3(0.06f, 0.035f, 0.02f) * s,
+         Color{0.1f, 0.08f, 0.08f});
+    Part(w, head, P.box, {-0.065f * s, 0.19f * s, 0.14f * s}, Vec3(0.06f, 0.035f, 0.02f) * s,
+         Color{0.1f, 0.08f, 0.08f});
 
     const float shoulder = 0.27f * wd;
     for (int side = -1; side <= 1; side += 2) {
         const bool left = side < 0;
-        GameObject* upper = Joint(w, left ? "UpperArmL" : "UpperArmR", spine, {side * shoulder, 0.47f * s, 0});
+        GameObject* upper =
+            Joint(w, left ? "UpperArmL" : "UpperArmR", spine, {side * shoulder, 0.47f * s, 0});
         Part(w, upper, P.box, {side * 0.02f, -0.15f * s, 0}, Vec3(0.13f, 0.32f * s, 0.13f), k.shirt);
         GameObject* lower = Joint(w, left ? "ForearmL" : "ForearmR", upper, {side * 0.02f, -0.3f * s, 0});
         Part(w, lower, P.box, {0, -0.14f * s, 0}, Vec3(0.11f, 0.3f * s, 0.11f), k.skin);
@@ -86,7 +90,8 @@ GameObject* SegmentedFigure::Build(World& w, const FigureKind& k, const Vec3& po
             Part(w, head, P.box, {0, 0.34f * s, -0.01f}, Vec3(0.06f, 0.12f, 0.3f) * s, k.propColor);
             break;
         case FigureProp::Backpack:
-            Part(w, spine, P.block, {0, 0.3f * s, -0.2f * wd}, Vec3(0.34f * wd, 0.38f * s, 0.16f), k.propColor);
+            Part(w, spine, P.block, {0, 0.3f * s, -0.2f * wd}, Vec3(0.34f * wd, 0.38f * s, 0.16f),
+                 k.propColor);
             break;
         case FigureProp::Mask:
             Part(w, head, P.box, {0, 0.08f * s, 0.135f * s}, Vec3(0.22f, 0.1f, 0.03f) * s, k.propColor);

@@ -1,16 +1,17 @@
 #include "content/mesh/MeshBuilder.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace dw {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
 
-float Cross2(const Vec2& a, const Vec2& b, const Vec2& c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float Cross2(const Vec2& a, const Vec2& b, const Vec2& c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 bool InTriangle(const Vec2& p, const Vec2& a, const Vec2& b, const Vec2& c) {
     const float d1 = Cross2(a, b, p), d2 = Cross2(b, c, p), d3 = Cross2(c, a, p);
@@ -19,7 +20,8 @@ bool InTriangle(const Vec2& p, const Vec2& a, const Vec2& b, const Vec2& c) {
 }  // namespace
 
 MeshBuilder& MeshBuilder::Place(const Vec3& position, const Vec3& euler, const Vec3& scale) {
-    placement_ = glm::translate(Mat4(1.0f), position) * glm::mat4_cast(EulerToQuat(euler)) * glm::scale(Mat4(1.0f), scale);
+    placement_ = glm::translate(Mat4(1.0f), position) * glm::mat4_cast(EulerToQuat(euler)) *
+                 glm::scale(Mat4(1.0f), scale);
     return *this;
 }
 
@@ -69,8 +71,10 @@ void MeshBuilder::Tri(Vec3 a, Vec3 b, Vec3 c, const Vec3& inside) {
 MeshBuilder& MeshBuilder::Box(const Vec3& center, const Vec3& size) {
     const Vec3 h = size * 0.5f;
     Vec3 p[8];
-    for (int i = 0; i < 8; ++i) p[i] = center + Vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z);
-    const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (int i = 0; i < 8; ++i)
+        p[i] = center + Vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z);
+    const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                             {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
     for (const auto& f : faces) {
         Tri(p[f[0]], p[f[1]], p[f[2]], center);
         Tri(p[f[0]], p[f[2]], p[f[3]], center);
@@ -84,7 +88,8 @@ MeshBuilder& MeshBuilder::RoundedBox(const Vec3& center, const Vec3& size, float
     if (r <= 0.0f) return Box(center, size);
     // For each corner, its three points on the three faces that meet there.
     auto at = [&](int sx, int sy, int sz, int axis) {
-        Vec3 q{static_cast<float>(sx) * (h.x - r), static_cast<float>(sy) * (h.y - r), static_cast<float>(sz) * (h.z - r)};
+        Vec3 q{static_cast<float>(sx) * (h.x - r), static_cast<float>(sy) * (h.y - r),
+               static_cast<float>(sz) * (h.z - r)};
         q[axis] = static_cast<float>(axis == 0 ? sx : axis == 1 ? sy : sz) * h[axis];
         return center + q;
     };
@@ -118,7 +123,8 @@ MeshBuilder& MeshBuilder::RoundedBox(const Vec3& center, const Vec3& size, float
                 lo[b] = hi[b] = sb;
                 lo[c] = -1;
                 hi[c] = 1;
-                quad(at(lo[0], lo[1], lo[2], a), at(hi[0], hi[1], hi[2], a), at(hi[0], hi[1], hi[2], b), at(lo[0], lo[1], lo[2], b));
+                quad(at(lo[0], lo[1], lo[2], a), at(hi[0], hi[1], hi[2], a), at(hi[0], hi[1], hi[2], b),
+                     at(lo[0], lo[1], lo[2], b));
             }
     }
     for (int i = 0; i < 8; ++i) {
@@ -146,11 +152,13 @@ MeshBuilder& MeshBuilder::Lathe(const Vec3& center, const std::vector<Vec2>& pro
     // Caps close the ends that do not come to a point.
     if (!profile.empty() && profile.front().x > 1e-6f) {
         const Vec3 mid = center + Vec3(0, profile.front().y, 0);
-        for (int j = 0; j < sides; ++j) Tri(mid, ring(profile.front(), j), ring(profile.front(), j + 1), mid + Vec3(0, 1, 0));
+        for (int j = 0; j < sides; ++j)
+            Tri(mid, ring(profile.front(), j), ring(profile.front(), j + 1), mid + Vec3(0, 1, 0));
     }
     if (profile.size() > 1 && profile.back().x > 1e-6f) {
         const Vec3 mid = center + Vec3(0, profile.back().y, 0);
-        for (int j = 0; j < sides; ++j) Tri(mid, ring(profile.back(), j), ring(profile.back(), j + 1), mid - Vec3(0, 1, 0));
+        for (int j = 0; j < sides; ++j)
+            Tri(mid, ring(profile.back(), j), ring(profile.back(), j + 1), mid - Vec3(0, 1, 0));
     }
     return *this;
 }
@@ -199,7 +207,8 @@ MeshBuilder& MeshBuilder::Plane(const Vec3& center, const Vec2& size, float cell
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < nz; ++j) {
             const Vec3 o = origin + Vec3(dx * static_cast<float>(i), 0, dz * static_cast<float>(j));
-            const Vec3 a = Point(o), b = Point(o + Vec3(dx, 0, 0)), c = Point(o + Vec3(dx, 0, dz)), d = Point(o + Vec3(0, 0, dz));
+            const Vec3 a = Point(o), b = Point(o + Vec3(dx, 0, 0)), c = Point(o + Vec3(dx, 0, dz)),
+                       d = Point(o + Vec3(0, 0, dz));
             TriOutward(a, b, c, up);
             TriOutward(a, c, d, up);
         }
@@ -210,7 +219,8 @@ MeshBuilder& MeshBuilder::ExtrudedPolygon(const std::vector<Vec2>& outline, floa
     const size_t n = outline.size();
     if (n < 3) return *this;
     float area = 0;
-    for (size_t i = 0; i < n; ++i) area += outline[i].x * outline[(i + 1) % n].y - outline[(i + 1) % n].x * outline[i].y;
+    for (size_t i = 0; i < n; ++i)
+        area += outline[i].x * outline[(i + 1) % n].y - outline[(i + 1) % n].x * outline[i].y;
     if (std::fabs(area) < 1e-8f) return *this;
     const float top = bottom + height;
     const Mat4& m = placement_;
@@ -261,9 +271,11 @@ MeshBuilder& MeshBuilder::Append(const MeshData& other) {
     const Color keep = color_;
     for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
         const uint32_t ia = other.indices[i], ib = other.indices[i + 1], ic = other.indices[i + 2];
-        if (ia >= other.positions.size() || ib >= other.positions.size() || ic >= other.positions.size()) continue;
+        if (ia >= other.positions.size() || ib >= other.positions.size() || ic >= other.positions.size())
+            continue;
         color_ = ia < other.colors.size() ? other.colors[ia] : keep;
-        const Vec3 a = Point(other.positions[ia]), b = Point(other.positions[ib]), c = Point(other.positions[ic]);
+        const Vec3 a = Point(other.positions[ia]), b = Point(other.positions[ib]),
+                   c = Point(other.positions[ic]);
         const Vec3 cr = glm::cross(b - a, c - a);
         if (glm::length(cr) < 1e-10f) continue;
         Emit(a, b, c, -glm::normalize(cr));
@@ -278,6 +290,8 @@ MeshData MeshBuilder::Take() {
     return out;
 }
 
-MeshRef MeshBuilder::Build(std::string name) { return std::make_shared<const Mesh>(std::move(name), Take()); }
+MeshRef MeshBuilder::Build(std::string name) {
+    return std::make_shared<const Mesh>(std::move(name), Take());
+}
 
 }  // namespace dw

@@ -3,24 +3,31 @@
 // own vertices so each face is lit flat, and texture coordinates are planar (world units x uvScale).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
 #include "platform/render/Mesh.h"
-
-#include <string>
-#include <vector>
 
 namespace dw {
 
 class MeshBuilder {
 public:
-    MeshBuilder& SetColor(const Color& c) { color_ = c; return *this; }
+    MeshBuilder& SetColor(const Color& c) {
+        color_ = c;
+        return *this;
+    }
     // Placement of the shapes added next: position, Euler degrees, scale (composed in that order).
-    MeshBuilder& Place(const Vec3& position, const Vec3& eulerDegrees = {0, 0, 0}, const Vec3& scale = {1, 1, 1});
+    MeshBuilder& Place(const Vec3& position, const Vec3& eulerDegrees = {0, 0, 0},
+                       const Vec3& scale = {1, 1, 1});
     MeshBuilder& SetPlacement(const Mat4& m);
     MeshBuilder& ResetPlacement() { return SetPlacement(Mat4(1.0f)); }
     // Texture repeats per world unit.
-    MeshBuilder& SetUvScale(float s) { uvScale_ = s; return *this; }
+    MeshBuilder& SetUvScale(float s) {
+        uvScale_ = s;
+        return *this;
+    }
 
     MeshBuilder& Box(const Vec3& center, const Vec3& size);
     // A box with bevelled edges and corners (`radius` cut off each edge).

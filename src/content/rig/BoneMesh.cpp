@@ -8,7 +8,10 @@ namespace dw {
 MeshRef BoneMesh::Box(const char* name, const Vec3& mn, const Vec3& mx, const Color& color) {
     MeshData d;
     // Each face: normal and its four corners, ordered so (b - a) x (c - a) points outward.
-    const struct { Vec3 n; Vec3 c[4]; } faces[] = {
+    const struct {
+        Vec3 n;
+        Vec3 c[4];
+    } faces[] = {
         {{1, 0, 0}, {{mx.x, mn.y, mn.z}, {mx.x, mx.y, mn.z}, {mx.x, mx.y, mx.z}, {mx.x, mn.y, mx.z}}},
         {{-1, 0, 0}, {{mn.x, mn.y, mx.z}, {mn.x, mx.y, mx.z}, {mn.x, mx.y, mn.z}, {mn.x, mn.y, mn.z}}},
         {{0, 1, 0}, {{mn.x, mx.y, mn.z}, {mn.x, mx.y, mx.z}, {mx.x, mx.y, mx.z}, {mx.x, mx.y, mn.z}}},

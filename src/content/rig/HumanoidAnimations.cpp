@@ -2,13 +2,13 @@
 // swings a hanging limb forward, positive pitch bends a knee, negative roll lifts the left arm.
 #include "content/rig/HumanoidAnimations.h"
 
-#include "content/rig/HumanoidRig.h"
-
 #include <array>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <string>
+
+#include "content/rig/HumanoidRig.h"
 
 namespace dw {
 
@@ -37,8 +37,12 @@ AnimClipRef Sampled(const char* name, float length, bool loop, int keys, const P
     return c;
 }
 
-float S(float phase, float cycles = 1.0f) { return std::sin(2.0f * kPi * phase * cycles); }
-float Pos(float v) { return v > 0.0f ? v : 0.0f; }
+float S(float phase, float cycles = 1.0f) {
+    return std::sin(2.0f * kPi * phase * cycles);
+}
+float Pos(float v) {
+    return v > 0.0f ? v : 0.0f;
+}
 
 // Legs of a gait: swing amplitude, knee lift; phase 0 has the left leg forward.
 void Legs(Pose& p, float phase, float swing, float knee) {
@@ -165,9 +169,11 @@ std::map<std::string, AnimClipRef, std::less<>> BuildClips() {
     }
     // The unsuffixed weapon clips are the controller's own (the mid set); sets replace them by name.
     add(Sampled("Aim", 1.6f, true, 4, [](float, Pose& p) { WeaponPose(p, 1, 0.0f); }));
-    add(Sampled("Fire", 0.22f, false, 6,
-                [](float ph, Pose& p) { WeaponPose(p, 1, ph < 0.2f ? ph / 0.2f : std::exp(-(ph - 0.2f) * 6.0f)); }));
-    add(Sampled("FireLoop", 0.12f, true, 4, [](float ph, Pose& p) { WeaponPose(p, 1, 0.5f + 0.5f * S(ph)); }));
+    add(Sampled("Fire", 0.22f, false, 6, [](float ph, Pose& p) {
+        WeaponPose(p, 1, ph < 0.2f ? ph / 0.2f : std::exp(-(ph - 0.2f) * 6.0f));
+    }));
+    add(Sampled("FireLoop", 0.12f, true, 4,
+                [](float ph, Pose& p) { WeaponPose(p, 1, 0.5f + 0.5f * S(ph)); }));
     add(Sampled("Reload", 1.4f, false, 10, [](float ph, Pose& p) {
         WeaponPose(p, 1, 0.0f);
         const float dip = std::sin(kPi * ph);  // the left hand goes down to the belt and back
@@ -297,10 +303,15 @@ ControllerRef HumanoidAnimations::Hero() {
         auto c = std::make_shared<AnimatorController>("Hero");
         c->Param("Forward", AnimParamType::Float).Param("Turn", AnimParamType::Float);
         c->Param("RapidFire", AnimParamType::Bool);
-        for (const char* t : {"Boom", "Reload", "Hurt1", "Hurt2", "Hurt3"}) c->Param(t, AnimParamType::Trigger);
+        for (const char* t : {"Boom", "Reload", "Hurt1", "Hurt2", "Hurt3"})
+            c->Param(t, AnimParamType::Trigger);
         c->AddBlend2D("Move", "Turn", "Forward",
-                      {{Clip("Idle"), {0, 0}}, {Clip("Walk"), {0, 0.5f}}, {Clip("Run"), {0, 1}},
-                       {Clip("RunBack"), {0, -1}}, {Clip("StrafeR"), {1, 0}}, {Clip("StrafeL"), {-1, 0}}});
+                      {{Clip("Idle"), {0, 0}},
+                       {Clip("Walk"), {0, 0.5f}},
+                       {Clip("Run"), {0, 1}},
+                       {Clip("RunBack"), {0, -1}},
+                       {Clip("StrafeR"), {1, 0}},
+                       {Clip("StrafeL"), {-1, 0}}});
         const int up = c->AddLayer("UpperBody", 1.0f, {R::kSpine});
         const int aim = c->AddState("Aim", Clip("Aim"), up);
         const int fire = c->AddState("Fire", Clip("Fire"), up);

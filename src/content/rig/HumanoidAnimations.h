@@ -2,11 +2,11 @@
 // reactions, zombie moves, shop victory dances and dizziness. Built once, shared by every figure.
 #pragma once
 
+#include <string_view>
+
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimationSet.h"
 #include "platform/anim/AnimatorController.h"
-
-#include <string_view>
 
 namespace dw {
 

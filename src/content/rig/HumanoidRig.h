@@ -2,10 +2,10 @@
 // standing on the root's origin and facing +z. Proportions and colours are parameters.
 #pragma once
 
+#include <string>
+
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
-
-#include <string>
 
 namespace dw {
 
@@ -16,8 +16,8 @@ class HumanoidRig {
 public:
     struct Params {
         std::string name = "Humanoid";
-        float height = 1.0f;        // overall scale (1 = about 1.8 m)
-        float shoulderWidth = 1.0f; // multiplies the chest and shoulder spacing
+        float height = 1.0f;         // overall scale (1 = about 1.8 m)
+        float shoulderWidth = 1.0f;  // multiplies the chest and shoulder spacing
         float limbThickness = 1.0f;
         float headSize = 1.0f;
         Color skin{0.93f, 0.75f, 0.6f};

@@ -21,8 +21,10 @@ void SkinFollower::BindTree(Transform& segment, Transform& bone) {
 
 void SkinFollower::Follow() {
     for (auto& [segment, bone] : pairs_) {
-        if (segment->LocalPosition() != bone->LocalPosition()) segment->SetLocalPosition(bone->LocalPosition());
-        if (segment->LocalRotation() != bone->LocalRotation()) segment->SetLocalRotation(bone->LocalRotation());
+        if (segment->LocalPosition() != bone->LocalPosition())
+            segment->SetLocalPosition(bone->LocalPosition());
+        if (segment->LocalRotation() != bone->LocalRotation())
+            segment->SetLocalRotation(bone->LocalRotation());
     }
 }
 

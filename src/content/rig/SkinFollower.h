@@ -1,10 +1,10 @@
 // Keeps a segmented body's pieces on the bones of a separate skeleton, the way a skin follows its bones.
 #pragma once
 
-#include "platform/core/Behaviour.h"
-
 #include <utility>
 #include <vector>
+
+#include "platform/core/Behaviour.h"
 
 namespace dw {
 

@@ -25,7 +25,8 @@ struct FigureRow {
     HumanoidRig::Params look;
 };
 
-HumanoidRig::Params Look(const char* name, Color shirt, Color pants, float height = 1.0f, float width = 1.0f) {
+HumanoidRig::Params Look(const char* name, Color shirt, Color pants, float height = 1.0f,
+                         float width = 1.0f) {
     HumanoidRig::Params p;
     p.name = name;
     p.shirt = shirt;
@@ -60,9 +61,24 @@ void AnimPreviewScene::Build(World& world) {
     HumanoidRig::Params zombieLook = Look("Zombie", {0.35f, 0.4f, 0.3f}, {0.3f, 0.25f, 0.2f}, 1.0f, 1.1f);
     zombieLook.skin = {0.55f, 0.75f, 0.45f};
     const FigureRow rows[] = {
-        {"Walker", PreviewFigure::Mode::Walker, {0, 0, 0}, 0, -1, Look("Walker", {0.9f, 0.3f, 0.2f}, {0.2f, 0.2f, 0.5f})},
-        {"Shooter", PreviewFigure::Mode::Shooter, {-1.2f, 0, -1.5f}, 0, 1, Look("Shooter", {0.2f, 0.45f, 0.85f}, {0.25f, 0.25f, 0.3f})},
-        {"Dancer", PreviewFigure::Mode::Dancer, {1.4f, 0, -1.5f}, 0, -1, Look("Dancer", {0.95f, 0.8f, 0.2f}, {0.5f, 0.2f, 0.6f}, 0.9f)},
+        {"Walker",
+         PreviewFigure::Mode::Walker,
+         {0, 0, 0},
+         0,
+         -1,
+         Look("Walker", {0.9f, 0.3f, 0.2f}, {0.2f, 0.2f, 0.5f})},
+        {"Shooter",
+         PreviewFigure::Mode::Shooter,
+         {-1.2f, 0, -1.5f},
+         0,
+         1,
+         Look("Shooter", {0.2f, 0.45f, 0.85f}, {0.25f, 0.25f, 0.3f})},
+        {"Dancer",
+         PreviewFigure::Mode::Dancer,
+         {1.4f, 0, -1.5f},
+         0,
+         -1,
+         Look("Dancer", {0.95f, 0.8f, 0.2f}, {0.5f, 0.2f, 0.6f}, 0.9f)},
         {"Zombie", PreviewFigure::Mode::Zombie, {0, 0, 0}, 0, -1, zombieLook},
     };
     for (const FigureRow& row : rows) {
@@ -71,9 +87,9 @@ void AnimPreviewScene::Build(World& world) {
         fig->transform().SetEulerAngles({0, row.heading, 0});
         auto* anim = fig->AddComponent<Animator>();
         const bool zombie = row.mode == PreviewFigure::Mode::Zombie;
-        anim->SetController(zombie                                     ? HumanoidAnimations::Zombie(false)
+        anim->SetController(zombie                                    ? HumanoidAnimations::Zombie(false)
                             : row.mode == PreviewFigure::Mode::Dancer ? HumanoidAnimations::ShopFigure()
-                                                                       : HumanoidAnimations::Hero());
+                                                                      : HumanoidAnimations::Hero());
         if (row.weaponSet >= 0) anim->SetAnimationSet(HumanoidAnimations::WeaponSet(row.weaponSet));
         auto* driver = fig->AddComponent<PreviewFigure>();
         driver->mode = row.mode;

@@ -1,12 +1,14 @@
 // The first map's layout, HUD, camera rig, pools and match driver, each built by its own step.
 #include "content/scenes/Map1Scene.h"
 
+#include <string>
+
 #include "content/Palette.h"
+#include "content/audio/SoundSet.h"
 #include "content/enemies/ZombieKinds.h"
 #include "content/mesh/MeshBuilder.h"
 #include "content/rig/HumanoidAnimations.h"
 #include "content/rig/HumanoidRig.h"
-#include "content/audio/SoundSet.h"
 #include "content/tex/TextureFactory.h"
 #include "content/world/PickupTemplates.h"
 #include "match/GameLogic.h"
@@ -23,17 +25,15 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/CamShake.h"
 #include "player/FollowCam.h"
-#include "platform/render/ParticleSystem.h"
-#include "world/AutoDestroy.h"
 #include "player/PlayerScript.h"
-
-#include <string>
+#include "world/AutoDestroy.h"
 
 namespace dw {
 
@@ -41,14 +41,15 @@ namespace {
 
 // The ground's top is the drop height, where pickups come to rest.
 constexpr float kGroundY = GameLogic::kDropHeight;
-constexpr float kHalfSize = 15.0f;  // the block spans -15..15 on x and z inside its walls (figures are ~0.75 tall)
+constexpr float kHalfSize =
+    15.0f;  // the block spans -15..15 on x and z inside its walls (figures are ~0.75 tall)
 
 struct Block {
     const char* name;
-    Vec3 center;  // on the ground plane (y is added from kGroundY)
-    Vec3 size;    // width, height, depth
-    Color wall;   // facade colour (walls use concrete)
-    bool windows; // a building with a window facade
+    Vec3 center;   // on the ground plane (y is added from kGroundY)
+    Vec3 size;     // width, height, depth
+    Color wall;    // facade colour (walls use concrete)
+    bool windows;  // a building with a window facade
 };
 // Buildings around a central square; the streets are the gaps between them. Meshes and static
 // colliders are attached to these at integration, and the navigation mesh is baked from them.
@@ -66,8 +67,8 @@ constexpr Block kBlocks[] = {
 
 // Spawn points along the walls, in the streets (local to the driver, which sits at the centre).
 constexpr Vec3 kSpawnPoints[] = {
-    {0, 0, 13.5f}, {-13.5f, 0, 0}, {13.5f, 0, 0}, {0, 0, -13.5f}, {-13.5f, 0, 13.5f}, {13.5f, 0, 13.5f},
-    {-13.5f, 0, -13.5f}, {13.5f, 0, -13.5f}, {-4, 0, 13.5f}, {4, 0, -13.5f},
+    {0, 0, 13.5f},     {-13.5f, 0, 0},      {13.5f, 0, 0},      {0, 0, -13.5f}, {-13.5f, 0, 13.5f},
+    {13.5f, 0, 13.5f}, {-13.5f, 0, -13.5f}, {13.5f, 0, -13.5f}, {-4, 0, 13.5f}, {4, 0, -13.5f},
 };
 constexpr Vec3 kHeroStarts[] = {{0, 0, 0}, {-2, 0, 1.5f}, {2, 0, -1.5f}};
 
@@ -77,12 +78,14 @@ struct PoolAmount {
     int amount;
 };
 constexpr PoolAmount kZombieAmounts[] = {
-    {"runner", 6}, {"popo", 6}, {"builder", 6}, {"simple", 12}, {"punk", 6}, {"giant", 4},
-    {"citizen", 12}, {"emo", 6}, {"beard", 12}, {"nerd", 6}, {"cool", 6}, {"sheriff", 6},
+    {"runner", 6},   {"popo", 6}, {"builder", 6}, {"simple", 12}, {"punk", 6}, {"giant", 4},
+    {"citizen", 12}, {"emo", 6},  {"beard", 12},  {"nerd", 6},    {"cool", 6}, {"sheriff", 6},
 };
 constexpr int kPowerUpsEach = 3;
 
-Vec3 OnGround(const Vec3& p) { return {p.x, kGroundY + p.y, p.z}; }
+Vec3 OnGround(const Vec3& p) {
+    return {p.x, kGroundY + p.y, p.z};
+}
 
 struct Hud {
     GameObject* canvas = nullptr;
@@ -149,7 +152,8 @@ void BuildLayout(World& w) {
         mb.SetUvScale(b.windows ? 0.5f : 1.0f).SetColor(b.wall).Box({0, b.size.y * 0.5f, 0}, b.size);
         if (b.windows) {
             // Roof slab and a rooftop box break the silhouette.
-            mb.SetColor(Palette::kRoof).Box({0, b.size.y + 0.06f, 0}, {b.size.x + 0.15f, 0.12f, b.size.z + 0.15f});
+            mb.SetColor(Palette::kRoof)
+                .Box({0, b.size.y + 0.06f, 0}, {b.size.x + 0.15f, 0.12f, b.size.z + 0.15f});
             mb.SetColor(Palette::kMetal).Box({b.size.x * 0.2f, b.size.y + 0.4f, 0}, {1.0f, 0.6f, 0.8f});
         }
         o->AddComponent<MeshRenderer>(mb.Build(b.name), Textured(b.windows ? facade : plain));
@@ -197,10 +201,14 @@ Hud BuildHud(World& w) {
     h.canvas->AddComponent<Canvas>();
     // Wave title and remaining count top centre, kills top right, survival time under the title.
     MakeText(w, h.canvas, "KillLabel", "KILLS", 24, {1, 1}, {-30, -22}, {200, 32}, TextAlign::MiddleRight);
-    h.kills = MakeText(w, h.canvas, "KillCounter", "0", 44, {1, 1}, {-30, -54}, {200, 50}, TextAlign::MiddleRight);
-    h.wave = MakeText(w, h.canvas, "WaveTitle", "WAVE 1", 48, {0.5f, 1}, {0, -16}, {420, 60}, TextAlign::MiddleCenter);
-    h.remain = MakeText(w, h.canvas, "ZombiesRemaining", "20", 30, {0.5f, 1}, {0, -72}, {200, 40}, TextAlign::MiddleCenter);
-    h.timer = MakeText(w, h.canvas, "SurvivalTimer", "00:00", 30, {0, 1}, {30, -22}, {200, 40}, TextAlign::MiddleLeft);
+    h.kills =
+        MakeText(w, h.canvas, "KillCounter", "0", 44, {1, 1}, {-30, -54}, {200, 50}, TextAlign::MiddleRight);
+    h.wave = MakeText(w, h.canvas, "WaveTitle", "WAVE 1", 48, {0.5f, 1}, {0, -16}, {420, 60},
+                      TextAlign::MiddleCenter);
+    h.remain = MakeText(w, h.canvas, "ZombiesRemaining", "20", 30, {0.5f, 1}, {0, -72}, {200, 40},
+                        TextAlign::MiddleCenter);
+    h.timer = MakeText(w, h.canvas, "SurvivalTimer", "00:00", 30, {0, 1}, {30, -22}, {200, 40},
+                       TextAlign::MiddleLeft);
 
     GameObject* ui = w.CreateObject("UI", h.canvas);
     ui->tag = "UI";
@@ -325,11 +333,14 @@ GameObject* BuildPools(World& w) {
             if (std::string_view(a.kind) == s.kind) p->*s.amount = a.amount;
     }
     const std::pair<MyObjectPool::List MyObjectPool::*, const char*> kPowerUps[] = {
-        {&MyObjectPool::pooledXlr8, "Xlr8"}, {&MyObjectPool::pooledShield, "Shield"},
-        {&MyObjectPool::pooledBomb, "Bomb"}, {&MyObjectPool::pooledHealth, "Health"},
+        {&MyObjectPool::pooledXlr8, "Xlr8"},
+        {&MyObjectPool::pooledShield, "Shield"},
+        {&MyObjectPool::pooledBomb, "Bomb"},
+        {&MyObjectPool::pooledHealth, "Health"},
         {&MyObjectPool::pooledSloMo, "SloMo"}};
     for (const auto& [list, name] : kPowerUps) {
-        for (int i = 0; i < kPowerUpsEach; ++i) (p->*list).emplace_back(PickupTemplates::MakePowerUp(w, name));
+        for (int i = 0; i < kPowerUpsEach; ++i)
+            (p->*list).emplace_back(PickupTemplates::MakePowerUp(w, name));
     }
     return o;
 }

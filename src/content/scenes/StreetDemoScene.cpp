@@ -2,6 +2,9 @@
 // lamp glass), point lights on the lamps, a burning barrel, and figures of all twelve kinds.
 #include "content/scenes/StreetDemoScene.h"
 
+#include <cmath>
+#include <vector>
+
 #include "content/Palette.h"
 #include "content/demo/DemoWalker.h"
 #include "content/figures/FigureKinds.h"
@@ -14,9 +17,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
-
-#include <cmath>
-#include <vector>
 
 namespace dw {
 
@@ -44,8 +44,8 @@ const BuildingSpec kSouth[] = {
     {12, 10, 9, 18, P::kSlate, P::kAwningRed, false},  {23, 10, 10, 9, P::kMint, P::kAwningBlue, true},
 };
 
-constexpr float kRoadHalf = 4.5f;       // road from z -4.5 to 4.5
-constexpr float kWalkWidth = 4.0f;      // sidewalks beyond the road
+constexpr float kRoadHalf = 4.5f;   // road from z -4.5 to 4.5
+constexpr float kWalkWidth = 4.0f;  // sidewalks beyond the road
 constexpr float kWalkHeight = 0.15f;
 
 GameObject* Static(World& w, const char* name, MeshRef mesh, const Material& m, bool castShadows = true) {
@@ -109,7 +109,8 @@ void AddTree(MeshBuilder& props, const Vec3& base, float size) {
 void AddCar(MeshBuilder& props, const Vec3& c, float heading, const Color& paint) {
     props.Place(c, {0, heading, 0});
     props.SetColor(paint).RoundedBox({0, 0.55f, 0}, {1.8f, 0.7f, 4.0f}, 0.12f);
-    props.SetColor(Lerp(paint, Color{1, 1, 1}, 0.2f)).RoundedBox({0, 1.15f, -0.2f}, {1.6f, 0.6f, 2.1f}, 0.12f);
+    props.SetColor(Lerp(paint, Color{1, 1, 1}, 0.2f))
+        .RoundedBox({0, 1.15f, -0.2f}, {1.6f, 0.6f, 2.1f}, 0.12f);
     props.SetColor(P::kGlass).Box({0, 1.15f, -0.2f}, {1.64f, 0.42f, 1.9f});
     props.SetColor(P::kTyre);
     for (int i = 0; i < 4; ++i) {
@@ -120,7 +121,9 @@ void AddCar(MeshBuilder& props, const Vec3& c, float heading, const Color& paint
         props.SetPlacement(m).Cylinder({0, 0, 0}, 0.35f, 0.3f, 10);
     }
     props.Place(c, {0, heading, 0});
-    props.SetColor({1.0f, 0.95f, 0.7f}).Box({0.6f, 0.6f, 2.0f}, {0.35f, 0.15f, 0.05f}).Box({-0.6f, 0.6f, 2.0f}, {0.35f, 0.15f, 0.05f});
+    props.SetColor({1.0f, 0.95f, 0.7f})
+        .Box({0.6f, 0.6f, 2.0f}, {0.35f, 0.15f, 0.05f})
+        .Box({-0.6f, 0.6f, 2.0f}, {0.35f, 0.15f, 0.05f});
     props.ResetPlacement();
 }
 
@@ -194,19 +197,32 @@ void StreetDemoScene::Build(World& w, int figures) {
     auto grass = TextureFactory::Noise("Grass", 128, {0.86f, 0.9f, 0.82f}, {1, 1, 1}, 16, 7);
     auto asphalt = TextureFactory::Noise("Asphalt", 128, {0.82f, 0.82f, 0.84f}, {1, 1, 1}, 32, 3);
     auto concrete = TextureFactory::Checker("Paving", 64, {1, 1, 1}, {0.9f, 0.9f, 0.88f}, 2);
-    auto facade = TextureFactory::Windows("Facade", 64, {1, 1, 1}, Color{0.3f, 0.4f, 0.55f}, Color{0.82f, 0.82f, 0.8f});
+    auto facade =
+        TextureFactory::Windows("Facade", 64, {1, 1, 1}, Color{0.3f, 0.4f, 0.55f}, Color{0.82f, 0.82f, 0.8f});
 
-    Static(w, "Ground", MeshBuilder().SetUvScale(0.25f).SetColor(P::kGrass).Plane({0, -0.02f, 0}, {260, 260}, 6.0f).Build("Ground"),
+    Static(w, "Ground",
+           MeshBuilder()
+               .SetUvScale(0.25f)
+               .SetColor(P::kGrass)
+               .Plane({0, -0.02f, 0}, {260, 260}, 6.0f)
+               .Build("Ground"),
            Textured(grass), false);
-    Static(w, "Road", MeshBuilder().SetUvScale(0.2f).SetColor(P::kAsphalt).Plane({0, 0.0f, 0}, {120, kRoadHalf * 2}, 1.5f).Build("Road"),
+    Static(w, "Road",
+           MeshBuilder()
+               .SetUvScale(0.2f)
+               .SetColor(P::kAsphalt)
+               .Plane({0, 0.0f, 0}, {120, kRoadHalf * 2}, 1.5f)
+               .Build("Road"),
            Textured(asphalt), false);
 
     MeshBuilder marks;
     marks.SetColor(P::kRoadLine);
     for (float x = -58; x < 58; x += 4.0f) marks.Plane({x, 0.01f, 0}, {2.0f, 0.18f});
     marks.SetColor(P::kRoadWhite);
-    for (float z = -kRoadHalf + 0.6f; z < kRoadHalf - 0.4f; z += 0.9f) marks.Plane({-6.0f, 0.01f, z}, {2.6f, 0.5f});
-    marks.Plane({0, 0.01f, kRoadHalf - 0.25f}, {120, 0.12f}).Plane({0, 0.01f, -kRoadHalf + 0.25f}, {120, 0.12f});
+    for (float z = -kRoadHalf + 0.6f; z < kRoadHalf - 0.4f; z += 0.9f)
+        marks.Plane({-6.0f, 0.01f, z}, {2.6f, 0.5f});
+    marks.Plane({0, 0.01f, kRoadHalf - 0.25f}, {120, 0.12f})
+        .Plane({0, 0.01f, -kRoadHalf + 0.25f}, {120, 0.12f});
     Static(w, "Markings", marks.Build("Markings"), Material{}, false);
 
     MeshBuilder walks;
@@ -214,7 +230,8 @@ void StreetDemoScene::Build(World& w, int figures) {
     for (int side = -1; side <= 1; side += 2) {
         const float zc = side * (kRoadHalf + kWalkWidth * 0.5f);
         walks.SetColor(P::kSidewalk).Box({0, kWalkHeight * 0.5f, zc}, {120, kWalkHeight, kWalkWidth});
-        walks.SetColor(P::kCurb).Box({0, kWalkHeight * 0.5f + 0.01f, side * (kRoadHalf + 0.1f)}, {120, kWalkHeight + 0.02f, 0.22f});
+        walks.SetColor(P::kCurb).Box({0, kWalkHeight * 0.5f + 0.01f, side * (kRoadHalf + 0.1f)},
+                                     {120, kWalkHeight + 0.02f, 0.22f});
     }
     Static(w, "Sidewalks", walks.Build("Sidewalks"), Textured(concrete));
 
@@ -235,17 +252,24 @@ void StreetDemoScene::Build(World& w, int figures) {
         lamps.push_back({x + 6, kWalkHeight, -kRoadHalf - 0.6f});
     }
     for (const Vec3& l : lamps) AddLamp(props, glass, l, l.z > 0 ? -1.0f : 1.0f);
-    for (float x = -30; x <= 30; x += 10) AddTree(props, {x + 3, kWalkHeight, kRoadHalf + 2.8f}, 1.0f + 0.15f * std::sin(x));
+    for (float x = -30; x <= 30; x += 10)
+        AddTree(props, {x + 3, kWalkHeight, kRoadHalf + 2.8f}, 1.0f + 0.15f * std::sin(x));
     for (float x = -27; x <= 27; x += 18) AddTree(props, {x, kWalkHeight, -kRoadHalf - 2.6f}, 1.1f);
     AddCar(props, {8.5f, 0, 2.4f}, 90, P::kCarRed);
     AddCar(props, {-14.0f, 0, -2.4f}, -90, P::kCarYellow);
     AddCar(props, {19.0f, 0, -2.3f}, -88, P::kCarBlue);
     // Hydrant, bins, a bench and a barrier.
-    props.SetColor(P::kHydrant).Cylinder({-2.5f, 0.5f, kRoadHalf + 0.7f}, 0.16f, 0.7f, 8).Sphere({-2.5f, 0.85f, kRoadHalf + 0.7f}, 0.17f, 8, 4);
+    props.SetColor(P::kHydrant)
+        .Cylinder({-2.5f, 0.5f, kRoadHalf + 0.7f}, 0.16f, 0.7f, 8)
+        .Sphere({-2.5f, 0.85f, kRoadHalf + 0.7f}, 0.17f, 8, 4);
     props.SetColor(P::kLeafDark).Cylinder({4.0f, 0.55f, kRoadHalf + 3.6f}, 0.35f, 0.8f, 10);
     props.SetColor(P::kMetal).Cylinder({-5.0f, 0.5f, -kRoadHalf - 0.8f}, 0.35f, 0.7f, 10);
-    props.SetColor(P::kWood).Box({12.0f, 0.55f, kRoadHalf + 3.4f}, {2.0f, 0.1f, 0.5f}).Box({12.0f, 0.85f, kRoadHalf + 3.62f}, {2.0f, 0.5f, 0.08f});
-    props.SetColor(P::kMetal).Box({11.2f, 0.35f, kRoadHalf + 3.4f}, {0.08f, 0.4f, 0.4f}).Box({12.8f, 0.35f, kRoadHalf + 3.4f}, {0.08f, 0.4f, 0.4f});
+    props.SetColor(P::kWood)
+        .Box({12.0f, 0.55f, kRoadHalf + 3.4f}, {2.0f, 0.1f, 0.5f})
+        .Box({12.0f, 0.85f, kRoadHalf + 3.62f}, {2.0f, 0.5f, 0.08f});
+    props.SetColor(P::kMetal)
+        .Box({11.2f, 0.35f, kRoadHalf + 3.4f}, {0.08f, 0.4f, 0.4f})
+        .Box({12.8f, 0.35f, kRoadHalf + 3.4f}, {0.08f, 0.4f, 0.4f});
     // A hexagonal planter with a bush.
     props.Place({7.0f, kWalkHeight, -kRoadHalf - 2.2f});
     std::vector<Vec2> hex;
@@ -286,8 +310,10 @@ void StreetDemoScene::Build(World& w, int figures) {
         const float row = static_cast<float>(i % 6), col = static_cast<float>(i / 6);
         const float x = -9.0f + col * 3.4f + std::fmod(row * 1.7f, 2.5f);
         const float z = -5.5f + row * 2.1f + std::fmod(col * 0.9f, 1.2f);
-        const float heading = (i % 3 == 0) ? 90.0f : (i % 3 == 1 ? -90.0f : 180.0f + static_cast<float>(i * 23 % 60) - 30.0f);
-        GameObject* f = SegmentedFigure::Build(w, kind, {x, z > kRoadHalf || z < -kRoadHalf ? kWalkHeight : 0.0f, z}, heading);
+        const float heading =
+            (i % 3 == 0) ? 90.0f : (i % 3 == 1 ? -90.0f : 180.0f + static_cast<float>(i * 23 % 60) - 30.0f);
+        GameObject* f = SegmentedFigure::Build(
+            w, kind, {x, z > kRoadHalf || z < -kRoadHalf ? kWalkHeight : 0.0f, z}, heading);
         auto* walker = f->AddComponent<DemoWalker>();
         walker->speed = kind.walkSpeed;
         walker->armsForward = kind.armsForward;

@@ -1,9 +1,10 @@
 // The preview HUD, built the way the match scenes will build theirs: canvases, rects, bound buttons.
 #include "content/scenes/UiPreviewScene.h"
 
-#include "content/scenes/AnimPreviewScene.h"
+#include <cmath>
 
 #include "content/demo/UiPreviewDirector.h"
+#include "content/scenes/AnimPreviewScene.h"
 #include "platform/app/RunReport.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -13,8 +14,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
-
-#include <cmath>
 
 namespace dw {
 
@@ -35,7 +34,8 @@ TextureRef MakeDisc(const char* name, int size, float ring) {
     return tex;
 }
 
-GameObject* Rect(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
+GameObject* Rect(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos,
+                 Vec2 size) {
     GameObject* o = w.CreateObject(name, parent);
     o->AddComponent<RectTransform>()->Place(anchor, pivot, pos, size);
     return o;
@@ -59,7 +59,8 @@ Image* Fill(World& w, const char* name, GameObject* parent, Color c) {
     return img;
 }
 
-Slider* Bar(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size, Color fill) {
+Slider* Bar(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size,
+            Color fill) {
     GameObject* o = Rect(w, name, parent, anchor, pivot, pos, size);
     Slider* s = o->AddComponent<Slider>();
     s->minValue = 0;
@@ -72,8 +73,8 @@ Slider* Bar(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pi
     return s;
 }
 
-Button* MakeButton(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size,
-                   const char* label, Color c) {
+Button* MakeButton(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos,
+                   Vec2 size, const char* label, Color c) {
     GameObject* o = Rect(w, name, parent, anchor, pivot, pos, size);
     Image* img = o->AddComponent<Image>();
     img->color = c;
@@ -115,38 +116,48 @@ void UiPreviewScene::Build(World& w) {
     auto* director = w.CreateObject("UiPreview")->AddComponent<UiPreviewDirector>();
 
     // Top left: health bar with its text, and a power-up bar below it.
-    Slider* health = Bar(w, "HealthSlider", hud, {0, 1}, {0, 1}, {30, -30}, {320, 34}, {0.85f, 0.15f, 0.15f, 1});
+    Slider* health =
+        Bar(w, "HealthSlider", hud, {0, 1}, {0, 1}, {30, -30}, {320, 34}, {0.85f, 0.15f, 0.15f, 1});
     health->gameObject().tag = "HealthSlider";
-    Text* healthText = Label(w, "HealthText", &health->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {320, 34},
-                             "100/100", 22, TextAlign::MiddleCenter);
+    Text* healthText = Label(w, "HealthText", &health->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                             {320, 34}, "100/100", 22, TextAlign::MiddleCenter);
     healthText->gameObject().tag = "HealthText";
     Slider* speed = Bar(w, "SpeedBar", hud, {0, 1}, {0, 1}, {30, -80}, {200, 20}, {0.95f, 0.8f, 0.2f, 1});
     Label(w, "SpeedLabel", &speed->gameObject(), {1, 0.5f}, {0, 0.5f}, {10, 0}, {160, 30}, "x2 SPEED", 18,
           TextAlign::MiddleLeft, {1, 0.9f, 0.5f, 1});
 
     // Top centre: wave and timer.
-    Text* wave = Label(w, "WaveText", hud, {0.5f, 1}, {0.5f, 1}, {0, -18}, {400, 60}, "WAVE 1", 48, TextAlign::MiddleCenter);
-    Text* timer = Label(w, "Timer", hud, {0.5f, 1}, {0.5f, 1}, {0, -78}, {200, 40}, "00:00", 32, TextAlign::MiddleCenter);
+    Text* wave = Label(w, "WaveText", hud, {0.5f, 1}, {0.5f, 1}, {0, -18}, {400, 60}, "WAVE 1", 48,
+                       TextAlign::MiddleCenter);
+    Text* timer = Label(w, "Timer", hud, {0.5f, 1}, {0.5f, 1}, {0, -78}, {200, 40}, "00:00", 32,
+                        TextAlign::MiddleCenter);
 
     // Top right: kills and a pause button.
-    Label(w, "KillLabel", hud, {1, 1}, {1, 1}, {-140, -24}, {160, 40}, "KILLS", 26, TextAlign::MiddleRight, {1, 0.85f, 0.85f, 1});
-    Text* kills = Label(w, "KillCounter", hud, {1, 1}, {1, 1}, {-140, -60}, {160, 44}, "0", 40, TextAlign::MiddleRight);
-    Button* pause = MakeButton(w, "Pause", hud, {1, 1}, {1, 1}, {-24, -24}, {90, 70}, "II", {0.1f, 0.1f, 0.12f, 0.7f});
+    Label(w, "KillLabel", hud, {1, 1}, {1, 1}, {-140, -24}, {160, 40}, "KILLS", 26, TextAlign::MiddleRight,
+          {1, 0.85f, 0.85f, 1});
+    Text* kills =
+        Label(w, "KillCounter", hud, {1, 1}, {1, 1}, {-140, -60}, {160, 44}, "0", 40, TextAlign::MiddleRight);
+    Button* pause =
+        MakeButton(w, "Pause", hud, {1, 1}, {1, 1}, {-24, -24}, {90, 70}, "II", {0.1f, 0.1f, 0.12f, 0.7f});
     (void)pause;
 
     // Bottom: the two sticks with their tags, a reload button with a radial ring, demo buttons.
     Joystick* move = Stick(w, "MoveStick", "MoveJ", hud, {0, 0}, {200, 190}, JoystickRole::Move, disc, ring);
     Joystick* fire = Stick(w, "FireStick", "FireJ", hud, {1, 0}, {-200, 190}, JoystickRole::Aim, disc, ring);
-    Button* reload = MakeButton(w, "Reload", hud, {1, 0}, {0.5f, 0.5f}, {-390, 120}, {96, 96}, "R", {0.15f, 0.15f, 0.2f, 0.75f});
+    Button* reload = MakeButton(w, "Reload", hud, {1, 0}, {0.5f, 0.5f}, {-390, 120}, {96, 96}, "R",
+                                {0.15f, 0.15f, 0.2f, 0.75f});
     reload->gameObject().tag = "Reload";
-    GameObject* ringObj = Rect(w, "ReloadRing", &reload->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84});
+    GameObject* ringObj =
+        Rect(w, "ReloadRing", &reload->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84});
     Image* reloadRing = ringObj->AddComponent<Image>();
     reloadRing->sprite = Sprite(ring);
     reloadRing->color = {0.4f, 1.0f, 0.5f, 0.9f};
     reloadRing->fillMethod = ImageFill::Radial360;
     reloadRing->fillAmount = 0.6f;
-    Button* addKill = MakeButton(w, "AddKill", hud, {0.5f, 0}, {0.5f, 0}, {-110, 30}, {200, 64}, "+1 KILL", {0.2f, 0.5f, 0.25f, 0.85f});
-    Button* nextWave = MakeButton(w, "NextWave", hud, {0.5f, 0}, {0.5f, 0}, {110, 30}, {200, 64}, "NEXT WAVE", {0.25f, 0.3f, 0.6f, 0.85f});
+    Button* addKill = MakeButton(w, "AddKill", hud, {0.5f, 0}, {0.5f, 0}, {-110, 30}, {200, 64}, "+1 KILL",
+                                 {0.2f, 0.5f, 0.25f, 0.85f});
+    Button* nextWave = MakeButton(w, "NextWave", hud, {0.5f, 0}, {0.5f, 0}, {110, 30}, {200, 64}, "NEXT WAVE",
+                                  {0.25f, 0.3f, 0.6f, 0.85f});
 
     addKill->onClick.Bind(director, &UiPreviewDirector::KillCounter);
     nextWave->onClick.Bind(director, &UiPreviewDirector::NextWave);
@@ -172,7 +183,8 @@ void UiPreviewScene::Build(World& w) {
                 r.SetNumber("ui_quads", static_cast<double>(ui->Batch().Quads().size()));
                 r.SetNumber("ui_elements", static_cast<double>(ui->ElementCount()));
             }
-            if (const auto* d = cw.FindObjectOfType<UiPreviewDirector>()) r.SetNumber("ui_preview_kills", d->kills);
+            if (const auto* d = cw.FindObjectOfType<UiPreviewDirector>())
+                r.SetNumber("ui_preview_kills", d->kills);
         });
     }
 }

@@ -45,7 +45,8 @@ void ZombiePreviewScene::Build(World& w) {
     GameObject* ground = w.CreateObject("Ground");
     Material gm;
     gm.color = P::kAsphalt;
-    ground->AddComponent<MeshRenderer>(MeshBuilder().SetColor({1, 1, 1, 1}).Plane({0, 0, 0}, {30, 30}, 2.0f).Build("Ground"), gm);
+    ground->AddComponent<MeshRenderer>(
+        MeshBuilder().SetColor({1, 1, 1, 1}).Plane({0, 0, 0}, {30, 30}, 2.0f).Build("Ground"), gm);
     ground->AddComponent<BoxCollider>(Vec3(30, 1, 30), Vec3(0, -0.5f, 0));
 
     // The hero stands far behind the camera, so nobody attacks or shoots.
@@ -77,7 +78,8 @@ void ZombiePreviewScene::Build(World& w) {
     for (int i = 0; i < ZombieKinds::kCount; ++i) {
         const int row = i / 6, col = i % 6;
         const Vec3 at{(static_cast<float>(col) - 2.5f) * 0.85f, 0, 0.4f + 1.3f * static_cast<float>(row)};
-        GameObject* z = w.Instantiate(ZombieKinds::TemplateFor(ZombieKinds::At(i).name), at, EulerToQuat({0, 180, 0}));
+        GameObject* z =
+            w.Instantiate(ZombieKinds::TemplateFor(ZombieKinds::At(i).name), at, EulerToQuat({0, 180, 0}));
         director->zombies.push_back(z->GetComponent<RagZomControl>());
     }
 }

@@ -1,10 +1,10 @@
 #include "content/tex/TextureFactory.h"
 
-#include "platform/core/Math.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "platform/core/Math.h"
 
 namespace dw {
 
@@ -16,17 +16,22 @@ uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
 }
 float Lattice(int x, int y, int period, uint32_t seed) {
     const int px = ((x % period) + period) % period, py = ((y % period) + period) % period;
-    return static_cast<float>(Hash(static_cast<uint32_t>(px), static_cast<uint32_t>(py), seed) & 0xffff) / 65535.0f;
+    return static_cast<float>(Hash(static_cast<uint32_t>(px), static_cast<uint32_t>(py), seed) & 0xffff) /
+           65535.0f;
 }
-float Smooth(float t) { return t * t * (3 - 2 * t); }
+float Smooth(float t) {
+    return t * t * (3 - 2 * t);
+}
 // Tiling value noise, two octaves.
 float ValueNoise(float x, float y, int period, uint32_t seed) {
     float sum = 0, amp = 1, norm = 0;
     for (int o = 0; o < 2; ++o) {
         const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
         const float fx = Smooth(x - static_cast<float>(x0)), fy = Smooth(y - static_cast<float>(y0));
-        const float a = Lattice(x0, y0, period, seed + static_cast<uint32_t>(o)), b = Lattice(x0 + 1, y0, period, seed + static_cast<uint32_t>(o));
-        const float c = Lattice(x0, y0 + 1, period, seed + static_cast<uint32_t>(o)), d = Lattice(x0 + 1, y0 + 1, period, seed + static_cast<uint32_t>(o));
+        const float a = Lattice(x0, y0, period, seed + static_cast<uint32_t>(o)),
+                    b = Lattice(x0 + 1, y0, period, seed + static_cast<uint32_t>(o));
+        const float c = Lattice(x0, y0 + 1, period, seed + static_cast<uint32_t>(o)),
+                    d = Lattice(x0 + 1, y0 + 1, period, seed + static_cast<uint32_t>(o));
         sum += amp * ((a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy);
         norm += amp;
         amp *= 0.5f;
@@ -46,19 +51,22 @@ TextureRef TextureFactory::White() {
     return white;
 }
 
-TextureRef TextureFactory::Noise(const std::string& name, int size, const Color& a, const Color& b, int cells, uint32_t seed) {
+TextureRef TextureFactory::Noise(const std::string& name, int size, const Color& a, const Color& b, int cells,
+                                 uint32_t seed) {
     size = std::clamp(size, 1, 4096);
     cells = std::clamp(cells, 1, size);
     auto t = std::make_shared<Texture>(name, size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const float n = ValueNoise(static_cast<float>(x) * cells / size, static_cast<float>(y) * cells / size, cells, seed);
+            const float n = ValueNoise(static_cast<float>(x) * cells / size,
+                                       static_cast<float>(y) * cells / size, cells, seed);
             t->SetPixel(x, y, Lerp(a, b, n));
         }
     return t;
 }
 
-TextureRef TextureFactory::Stripes(const std::string& name, int size, const Color& a, const Color& b, int count, bool vertical) {
+TextureRef TextureFactory::Stripes(const std::string& name, int size, const Color& a, const Color& b,
+                                   int count, bool vertical) {
     size = std::clamp(size, 1, 4096);
     count = std::clamp(count, 1, size);
     auto t = std::make_shared<Texture>(name, size, size);
@@ -70,29 +78,34 @@ TextureRef TextureFactory::Stripes(const std::string& name, int size, const Colo
     return t;
 }
 
-TextureRef TextureFactory::Checker(const std::string& name, int size, const Color& a, const Color& b, int cells) {
+TextureRef TextureFactory::Checker(const std::string& name, int size, const Color& a, const Color& b,
+                                   int cells) {
     size = std::clamp(size, 1, 4096);
     cells = std::clamp(cells, 1, size);
     auto t = std::make_shared<Texture>(name, size, size);
     t->filterNearest = true;
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) t->SetPixel(x, y, ((x * cells / size) + (y * cells / size)) % 2 == 0 ? a : b);
+        for (int x = 0; x < size; ++x)
+            t->SetPixel(x, y, ((x * cells / size) + (y * cells / size)) % 2 == 0 ? a : b);
     return t;
 }
 
-TextureRef TextureFactory::Gradient(const std::string& name, int width, int height, const Color& top, const Color& bottom) {
+TextureRef TextureFactory::Gradient(const std::string& name, int width, int height, const Color& top,
+                                    const Color& bottom) {
     width = std::clamp(width, 1, 4096);
     height = std::clamp(height, 1, 4096);
     auto t = std::make_shared<Texture>(name, width, height);
     t->repeat = false;
     for (int y = 0; y < height; ++y) {
-        const Color c = Lerp(top, bottom, height > 1 ? static_cast<float>(y) / static_cast<float>(height - 1) : 0.0f);
+        const Color c =
+            Lerp(top, bottom, height > 1 ? static_cast<float>(y) / static_cast<float>(height - 1) : 0.0f);
         for (int x = 0; x < width; ++x) t->SetPixel(x, y, c);
     }
     return t;
 }
 
-TextureRef TextureFactory::Windows(const std::string& name, int size, const Color& wall, const Color& glass, const Color& frame) {
+TextureRef TextureFactory::Windows(const std::string& name, int size, const Color& wall, const Color& glass,
+                                   const Color& frame) {
     size = std::clamp(size, 8, 4096);
     auto t = std::make_shared<Texture>(name, size, size);
     const int x0 = size * 22 / 100, x1 = size * 78 / 100, y0 = size * 20 / 100, y1 = size * 72 / 100;
@@ -103,7 +116,8 @@ TextureRef TextureFactory::Windows(const std::string& name, int size, const Colo
             if (x >= x0 - f && x < x1 + f && y >= y0 - f && y < y1 + f * 2) c = frame;
             if (x >= x0 && x < x1 && y >= y0 && y < y1) {
                 // A pale reflection across the upper corner of the glass.
-                const float k = static_cast<float>((x - x0) + (y1 - y)) / static_cast<float>((x1 - x0) + (y1 - y0));
+                const float k =
+                    static_cast<float>((x - x0) + (y1 - y)) / static_cast<float>((x1 - x0) + (y1 - y0));
                 c = k > 0.78f && k < 0.9f ? Lerp(glass, Color{1, 1, 1, 1}, 0.35f) : glass;
                 if (std::abs(x - (x0 + x1) / 2) < std::max(1, f / 2)) c = frame;  // mullion
             }
@@ -119,7 +133,8 @@ TextureRef TextureFactory::SoftDot(const std::string& name, int size) {
     const float h = static_cast<float>(size) * 0.5f;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f - h) / h, dy = (static_cast<float>(y) + 0.5f - h) / h;
+            const float dx = (static_cast<float>(x) + 0.5f - h) / h,
+                        dy = (static_cast<float>(y) + 0.5f - h) / h;
             const float a = Clamp01((1.0f - std::sqrt(dx * dx + dy * dy)) * 1.6f);
             t->SetPixel(x, y, {1, 1, 1, a});
         }

@@ -47,7 +47,8 @@ TemplateRef PickupTemplates::EnemyBullet() {
         Bull* b = o->AddComponent<Bull>();
         b->IsEnemyBullet = true;
         b->bullDamage = 8;
-        static const MeshRef mesh = MeshBuilder().SetColor({1, 1, 1, 1}).Sphere({0, 0, 0}, 0.04f, 8, 5).Build("EnemyBullet");
+        static const MeshRef mesh =
+            MeshBuilder().SetColor({1, 1, 1, 1}).Sphere({0, 0, 0}, 0.04f, 8, 5).Build("EnemyBullet");
         Material m;
         m.color = {1.0f, 0.85f, 0.3f, 1};
         m.emission = {0.9f, 0.6f, 0.1f, 1};

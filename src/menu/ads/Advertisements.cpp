@@ -5,6 +5,8 @@ namespace dw {
 
 Ref<Advertisements> Advertisements::GlobalAds;
 
-void Advertisements::OnCreate() { GlobalAds = this; }
+void Advertisements::OnCreate() {
+    GlobalAds = this;
+}
 
 }  // namespace dw

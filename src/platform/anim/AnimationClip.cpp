@@ -1,10 +1,10 @@
 // Key storage and sampling of animation clips.
 #include "platform/anim/AnimationClip.h"
 
-#include "platform/anim/AnimProperty.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/anim/AnimProperty.h"
 
 namespace dw {
 

@@ -2,12 +2,12 @@
 // each a sorted list of keys sampled with linear (rotations: spherical) interpolation.
 #pragma once
 
-#include "platform/core/Math.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/Math.h"
 
 namespace dw {
 
@@ -17,8 +17,8 @@ struct AnimKey {
 };
 
 struct AnimTrack {
-    std::string path;  // '/'-separated child path from the animator's object; "" is the object itself
-    int property = 0;  // AnimProperty id
+    std::string path;      // '/'-separated child path from the animator's object; "" is the object itself
+    int property = 0;      // AnimProperty id
     bool stepped = false;  // hold each key until the next (flags); set for AnimProperty::Active
     std::vector<AnimKey> keys;  // sorted by time
 
@@ -54,7 +54,11 @@ private:
 
 using AnimClipRef = std::shared_ptr<const AnimationClip>;
 
-inline Vec4 QuatToVec4(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
-inline Quat Vec4ToQuat(const Vec4& v) { return Quat(v.w, v.x, v.y, v.z); }
+inline Vec4 QuatToVec4(const Quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quat Vec4ToQuat(const Vec4& v) {
+    return Quat(v.w, v.x, v.y, v.z);
+}
 
 }  // namespace dw

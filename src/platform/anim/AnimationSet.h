@@ -2,13 +2,13 @@
 // small, mid, big and heavy weapon sets).
 #pragma once
 
-#include "platform/anim/AnimationClip.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/anim/AnimationClip.h"
 
 namespace dw {
 

@@ -1,6 +1,9 @@
 // State machine stepping, clip blending into bound channels, and the IK pass.
 #include "platform/anim/AnimationSystem.h"
 
+#include <array>
+#include <cmath>
+
 #include "platform/anim/AnimProperty.h"
 #include "platform/anim/AnimatedProperty.h"
 #include "platform/anim/AnimationSet.h"
@@ -11,9 +14,6 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-
-#include <array>
-#include <cmath>
 
 namespace dw {
 
@@ -26,30 +26,45 @@ const AnimClipRef& Resolve(const Animator& a, const AnimClipRef& clip) {
     return set ? set->Resolve(clip) : clip;
 }
 
-bool IsRotation(int property) { return property == AnimProperty::LocalRotation; }
+bool IsRotation(int property) {
+    return property == AnimProperty::LocalRotation;
+}
 
 Vec4 ReadChannel(const AnimChannel& ch) {
     switch (ch.property) {
-        case AnimProperty::LocalPosition: return Vec4(ch.transform->LocalPosition(), 0.0f);
-        case AnimProperty::LocalRotation: return QuatToVec4(ch.transform->LocalRotation());
-        case AnimProperty::LocalScale: return Vec4(ch.transform->LocalScale(), 0.0f);
-        case AnimProperty::Active: return Vec4(ch.object->ActiveSelf() ? 1.0f : 0.0f, 0, 0, 0);
-        default: return ch.target->GetAnimatedProperty(ch.property);
+        case AnimProperty::LocalPosition:
+            return Vec4(ch.transform->LocalPosition(), 0.0f);
+        case AnimProperty::LocalRotation:
+            return QuatToVec4(ch.transform->LocalRotation());
+        case AnimProperty::LocalScale:
+            return Vec4(ch.transform->LocalScale(), 0.0f);
+        case AnimProperty::Active:
+            return Vec4(ch.object->ActiveSelf() ? 1.0f : 0.0f, 0, 0, 0);
+        default:
+            return ch.target->GetAnimatedProperty(ch.property);
     }
 }
 
 void WriteChannel(AnimChannel& ch) {
     const Vec4& v = ch.value;
     switch (ch.property) {
-        case AnimProperty::LocalPosition: ch.transform->SetLocalPosition(Vec3(v)); break;
-        case AnimProperty::LocalRotation: ch.transform->SetLocalRotation(glm::normalize(Vec4ToQuat(v))); break;
-        case AnimProperty::LocalScale: ch.transform->SetLocalScale(Vec3(v)); break;
+        case AnimProperty::LocalPosition:
+            ch.transform->SetLocalPosition(Vec3(v));
+            break;
+        case AnimProperty::LocalRotation:
+            ch.transform->SetLocalRotation(glm::normalize(Vec4ToQuat(v)));
+            break;
+        case AnimProperty::LocalScale:
+            ch.transform->SetLocalScale(Vec3(v));
+            break;
         case AnimProperty::Active: {
             const bool on = v.x > 0.5f;
             if (ch.object->ActiveSelf() != on) ch.object->SetActive(on);
             break;
         }
-        default: ch.target->SetAnimatedProperty(ch.property, v); break;
+        default:
+            ch.target->SetAnimatedProperty(ch.property, v);
+            break;
     }
 }
 
@@ -60,11 +75,16 @@ bool ResolveTarget(Animator& a, AnimChannel& ch) {
     switch (ch.property) {
         case AnimProperty::LocalPosition:
         case AnimProperty::LocalRotation:
-        case AnimProperty::LocalScale: ch.transform = t; return true;
-        case AnimProperty::Active: ch.object = &t->gameObject(); return true;
+        case AnimProperty::LocalScale:
+            ch.transform = t;
+            return true;
+        case AnimProperty::Active:
+            ch.object = &t->gameObject();
+            return true;
         default:
             for (const auto& c : t->gameObject().Components()) {
-                if (auto* p = dynamic_cast<AnimatedProperty*>(c.get()); p && p->HasAnimatedProperty(ch.property)) {
+                if (auto* p = dynamic_cast<AnimatedProperty*>(c.get());
+                    p && p->HasAnimatedProperty(ch.property)) {
                     ch.target = p;
                     return true;
                 }
@@ -73,7 +93,8 @@ bool ResolveTarget(Animator& a, AnimChannel& ch) {
     }
 }
 
-void BindClip(Animator& a, AnimatorPlayback& pb, const std::vector<AnimChannel>& old, const AnimClipRef& clip) {
+void BindClip(Animator& a, AnimatorPlayback& pb, const std::vector<AnimChannel>& old,
+              const AnimClipRef& clip) {
     if (!clip) return;
     for (const auto& b : pb.clips) {
         if (b.clip == clip.get()) return;
@@ -116,7 +137,8 @@ void Bind(Animator& a) {
     for (const AnimLayer& layer : c.Layers()) {
         for (const AnimState& s : layer.states) {
             BindClip(a, pb, old, Resolve(a, s.motion.clip));
-            for (const AnimBlendChild& child : s.motion.children) BindClip(a, pb, old, Resolve(a, child.clip));
+            for (const AnimBlendChild& child : s.motion.children)
+                BindClip(a, pb, old, Resolve(a, child.clip));
         }
     }
     for (size_t l = 0; l < c.Layers().size() && l < pb.layers.size(); ++l) {
@@ -203,7 +225,8 @@ float MotionLength(const Animator& a, const AnimMotion& m) {
     return len;
 }
 
-void SampleClip(AnimatorPlayback& pb, const AnimLayerPlayback& lp, const AnimClipRef& clip, float normalized, float weight) {
+void SampleClip(AnimatorPlayback& pb, const AnimLayerPlayback& lp, const AnimClipRef& clip, float normalized,
+                float weight) {
     if (!clip || weight <= 0.0f) return;
     const AnimClipBinding* binding = nullptr;
     for (const auto& b : pb.clips) {
@@ -242,12 +265,24 @@ bool ConditionsHold(const Animator& a, const AnimTransition& t, float sourceTime
         float v = 0.0f;
         if (!a.ParamValue(c.param, v)) return false;
         switch (c.mode) {
-            case AnimCondMode::If: if (v == 0.0f) return false; break;
-            case AnimCondMode::IfNot: if (v != 0.0f) return false; break;
-            case AnimCondMode::Greater: if (!(v > c.threshold)) return false; break;
-            case AnimCondMode::Less: if (!(v < c.threshold)) return false; break;
-            case AnimCondMode::Equals: if (std::lround(v) != std::lround(c.threshold)) return false; break;
-            case AnimCondMode::NotEqual: if (std::lround(v) == std::lround(c.threshold)) return false; break;
+            case AnimCondMode::If:
+                if (v == 0.0f) return false;
+                break;
+            case AnimCondMode::IfNot:
+                if (v != 0.0f) return false;
+                break;
+            case AnimCondMode::Greater:
+                if (!(v > c.threshold)) return false;
+                break;
+            case AnimCondMode::Less:
+                if (!(v < c.threshold)) return false;
+                break;
+            case AnimCondMode::Equals:
+                if (std::lround(v) != std::lround(c.threshold)) return false;
+                break;
+            case AnimCondMode::NotEqual:
+                if (std::lround(v) == std::lround(c.threshold)) return false;
+                break;
         }
     }
     return true;
@@ -318,7 +353,9 @@ void ResolveLayer(AnimatorPlayback& pb, const AnimLayerPlayback& lp, bool base, 
 
 }  // namespace
 
-AnimationSystem::AnimationSystem(World& world) : world_(world) { animators_.reserve(256); }
+AnimationSystem::AnimationSystem(World& world) : world_(world) {
+    animators_.reserve(256);
+}
 
 void AnimationSystem::Animate(float frameSeconds) {
     world_.FindObjectsOfType<Animator>(animators_);

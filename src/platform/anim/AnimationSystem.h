@@ -2,9 +2,9 @@
 // the rig (and any animated properties), then runs the IK pass.
 #pragma once
 
-#include "platform/core/EngineSystem.h"
-
 #include <vector>
+
+#include "platform/core/EngineSystem.h"
 
 namespace dw {
 

@@ -1,11 +1,11 @@
 // Parameter storage of the animator: a short list searched by name (controllers have a handful).
 #include "platform/anim/Animator.h"
 
+#include <cmath>
+
 #include "platform/anim/AnimationSet.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/AnimatorPlayback.h"
-
-#include <cmath>
 
 namespace dw {
 
@@ -27,7 +27,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     if (controller_) {
         for (const AnimLayer& l : controller_->Layers()) {
             AnimLayerPlayback lp;
-            lp.current = l.states.empty() ? -1 : Clamp(l.defaultState, 0, static_cast<int>(l.states.size()) - 1);
+            lp.current =
+                l.states.empty() ? -1 : Clamp(l.defaultState, 0, static_cast<int>(l.states.size()) - 1);
             playback_->layers.push_back(std::move(lp));
         }
     }
@@ -69,7 +70,9 @@ bool Animator::IsInTransition(int layer) const {
     return playback_->layers[layer].previous >= 0;
 }
 
-void Animator::Rebind() { playback_->bound = false; }
+void Animator::Rebind() {
+    playback_->bound = false;
+}
 
 bool Animator::ParamValue(std::string_view name, float& value) const {
     const Param* p = Find(name);
@@ -104,7 +107,9 @@ void Animator::DeclareParam(std::string_view name, AnimParamType type, float def
     p.value = defaultValue;
 }
 
-void Animator::SetBool(std::string_view name, bool value) { FindOrAdd(name, AnimParamType::Bool).value = value ? 1.0f : 0.0f; }
+void Animator::SetBool(std::string_view name, bool value) {
+    FindOrAdd(name, AnimParamType::Bool).value = value ? 1.0f : 0.0f;
+}
 bool Animator::GetBool(std::string_view name) const {
     const Param* p = Find(name);
     return p && p->value != 0.0f;
@@ -116,7 +121,9 @@ int Animator::GetInteger(std::string_view name) const {
     const Param* p = Find(name);
     return p ? static_cast<int>(p->value) : 0;
 }
-void Animator::SetFloat(std::string_view name, float value) { FindOrAdd(name, AnimParamType::Float).value = value; }
+void Animator::SetFloat(std::string_view name, float value) {
+    FindOrAdd(name, AnimParamType::Float).value = value;
+}
 void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
     Param& p = FindOrAdd(name, AnimParamType::Float);
     if (dampTime <= 0.0f) {
@@ -129,7 +136,9 @@ float Animator::GetFloat(std::string_view name) const {
     const Param* p = Find(name);
     return p ? p->value : 0.0f;
 }
-void Animator::SetTrigger(std::string_view name) { FindOrAdd(name, AnimParamType::Trigger).value = 1.0f; }
+void Animator::SetTrigger(std::string_view name) {
+    FindOrAdd(name, AnimParamType::Trigger).value = 1.0f;
+}
 void Animator::ResetTrigger(std::string_view name) {
     if (Param* p = Find(name)) p->value = 0.0f;
 }
@@ -144,9 +153,17 @@ bool Animator::ConsumeTrigger(std::string_view name) {
     return true;
 }
 
-void Animator::SetIKPosition(IKGoal goal, const Vec3& worldPosition) { ik_[static_cast<int>(goal)].position = worldPosition; }
-void Animator::SetIKRotation(IKGoal goal, const Quat& worldRotation) { ik_[static_cast<int>(goal)].rotation = worldRotation; }
-void Animator::SetIKPositionWeight(IKGoal goal, float w) { ik_[static_cast<int>(goal)].positionWeight = w; }
-void Animator::SetIKRotationWeight(IKGoal goal, float w) { ik_[static_cast<int>(goal)].rotationWeight = w; }
+void Animator::SetIKPosition(IKGoal goal, const Vec3& worldPosition) {
+    ik_[static_cast<int>(goal)].position = worldPosition;
+}
+void Animator::SetIKRotation(IKGoal goal, const Quat& worldRotation) {
+    ik_[static_cast<int>(goal)].rotation = worldRotation;
+}
+void Animator::SetIKPositionWeight(IKGoal goal, float w) {
+    ik_[static_cast<int>(goal)].positionWeight = w;
+}
+void Animator::SetIKRotationWeight(IKGoal goal, float w) {
+    ik_[static_cast<int>(goal)].rotationWeight = w;
+}
 
 }  // namespace dw

@@ -3,13 +3,13 @@
 // machine from these parameters each frame (frame step 6).
 #pragma once
 
-#include "platform/core/Component.h"
-#include "platform/core/Math.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace dw {
 

@@ -42,8 +42,8 @@ int AnimatorController::AddState(std::string_view name, AnimClipRef clip, int la
     return static_cast<int>(l.states.size()) - 1;
 }
 
-int AnimatorController::AddBlend1D(std::string_view name, std::string_view param, std::vector<AnimBlendChild> children,
-                                   int layer) {
+int AnimatorController::AddBlend1D(std::string_view name, std::string_view param,
+                                   std::vector<AnimBlendChild> children, int layer) {
     AnimLayer& l = LayerAt(layer);
     if (children.size() > kMaxBlendChildren) children.resize(kMaxBlendChildren);
     std::sort(children.begin(), children.end(),
@@ -85,7 +85,9 @@ AnimTransition& AnimatorController::AddAnyTransition(int to, float duration, int
     return AddTransition(AnimTransition::kAnyState, to, duration, layer);
 }
 
-void AnimatorController::SetDefaultState(int state, int layer) { LayerAt(layer).defaultState = state; }
+void AnimatorController::SetDefaultState(int state, int layer) {
+    LayerAt(layer).defaultState = state;
+}
 
 int AnimatorController::FindState(std::string_view name, int layer) const {
     if (layer < 0 || layer >= static_cast<int>(layers_.size())) return -1;

@@ -2,13 +2,13 @@
 // layers of states (a clip or a 1D/2D blend of clips each) and transitions on parameter conditions.
 #pragma once
 
-#include "platform/anim/AnimationClip.h"
-#include "platform/anim/Animator.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/Animator.h"
 
 namespace dw {
 
@@ -22,21 +22,25 @@ struct AnimCondition {
 
 struct AnimTransition {
     static constexpr int kAnyState = -1;
-    int from = kAnyState;     // state index in the layer, or kAnyState
+    int from = kAnyState;  // state index in the layer, or kAnyState
     int to = 0;
-    float duration = 0.1f;    // cross-fade seconds
-    bool hasExitTime = false; // also wait until the source state reached exitTime
-    float exitTime = 1.0f;    // normalised time of the source state (1 = one full pass)
-    float offset = 0.0f;      // normalised start time in the destination state
-    bool canTransitionToSelf = false;  // any-state transitions only
+    float duration = 0.1f;                  // cross-fade seconds
+    bool hasExitTime = false;               // also wait until the source state reached exitTime
+    float exitTime = 1.0f;                  // normalised time of the source state (1 = one full pass)
+    float offset = 0.0f;                    // normalised start time in the destination state
+    bool canTransitionToSelf = false;       // any-state transitions only
     std::vector<AnimCondition> conditions;  // all must hold; triggers among them are consumed on firing
 
     AnimTransition& If(std::string_view p) { return Add(p, AnimCondMode::If, 0.0f); }
     AnimTransition& IfNot(std::string_view p) { return Add(p, AnimCondMode::IfNot, 0.0f); }
     AnimTransition& Greater(std::string_view p, float v) { return Add(p, AnimCondMode::Greater, v); }
     AnimTransition& Less(std::string_view p, float v) { return Add(p, AnimCondMode::Less, v); }
-    AnimTransition& Equals(std::string_view p, int v) { return Add(p, AnimCondMode::Equals, static_cast<float>(v)); }
-    AnimTransition& NotEqual(std::string_view p, int v) { return Add(p, AnimCondMode::NotEqual, static_cast<float>(v)); }
+    AnimTransition& Equals(std::string_view p, int v) {
+        return Add(p, AnimCondMode::Equals, static_cast<float>(v));
+    }
+    AnimTransition& NotEqual(std::string_view p, int v) {
+        return Add(p, AnimCondMode::NotEqual, static_cast<float>(v));
+    }
     AnimTransition& ExitTime(float normalized) {
         hasExitTime = true;
         exitTime = normalized;
@@ -60,9 +64,9 @@ struct AnimBlendChild {
 };
 
 struct AnimMotion {
-    AnimClipRef clip;             // single clip (blendDims 0)
-    int blendDims = 0;            // 0, 1 or 2
-    std::string paramX, paramY;   // float parameters of the blend
+    AnimClipRef clip;            // single clip (blendDims 0)
+    int blendDims = 0;           // 0, 1 or 2
+    std::string paramX, paramY;  // float parameters of the blend
     std::vector<AnimBlendChild> children;
 };
 
@@ -100,7 +104,8 @@ public:
     int AddLayer(std::string_view name, float weight, std::vector<std::string> mask = {});
     // States return their index within the layer; the first state of a layer is its default.
     int AddState(std::string_view name, AnimClipRef clip, int layer = 0, float speed = 1.0f);
-    int AddBlend1D(std::string_view name, std::string_view param, std::vector<AnimBlendChild> children, int layer = 0);
+    int AddBlend1D(std::string_view name, std::string_view param, std::vector<AnimBlendChild> children,
+                   int layer = 0);
     int AddBlend2D(std::string_view name, std::string_view paramX, std::string_view paramY,
                    std::vector<AnimBlendChild> children, int layer = 0);
     // The returned reference is valid until the next Add call (chain conditions on it at once).

@@ -2,11 +2,11 @@
 // channels (one per animated child path and property) with their rest values.
 #pragma once
 
-#include "platform/core/Math.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/core/Math.h"
 
 namespace dw {
 
@@ -30,8 +30,8 @@ struct AnimChannel {
 
 struct AnimLayerPlayback {
     int current = -1;
-    int previous = -1;          // fading out while fadeElapsed < fadeDuration
-    float currentTime = 0.0f;   // normalised (1 = one pass of the state's motion)
+    int previous = -1;         // fading out while fadeElapsed < fadeDuration
+    float currentTime = 0.0f;  // normalised (1 = one pass of the state's motion)
     float previousTime = 0.0f;
     float fadeElapsed = 0.0f;
     float fadeDuration = 0.0f;

@@ -1,14 +1,16 @@
 // Two-bone IK by the law of cosines: place the elbow, then aim each bone at its target point.
 #include "platform/anim/TwoBoneIK.h"
 
-#include "platform/core/Transform.h"
-
 #include <cmath>
+
+#include "platform/core/Transform.h"
 
 namespace dw {
 
 namespace {
-bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 }  // namespace
 
 Quat TwoBoneIK::FromTo(const Vec3& from, const Vec3& to) {

@@ -1,13 +1,13 @@
 // Process-wide application state and the safe link opener.
 #include "platform/app/Application.h"
 
-#include "platform/core/Log.h"
-#include "platform/core/World.h"
-
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <ctime>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 extern char** environ;
 
@@ -37,11 +37,21 @@ std::string Application::DataPath() {
     return World::HasCurrent() ? World::Current().dataFolder().Root() : std::string{};
 }
 
-bool Application::IsHeadless() { return State().headless; }
-int Application::ScreenWidth() { return State().width; }
-int Application::ScreenHeight() { return State().height; }
-bool Application::IsFullScreen() { return State().fullScreen; }
-void Application::SetHeadless(bool headless) { State().headless = headless; }
+bool Application::IsHeadless() {
+    return State().headless;
+}
+int Application::ScreenWidth() {
+    return State().width;
+}
+int Application::ScreenHeight() {
+    return State().height;
+}
+bool Application::IsFullScreen() {
+    return State().fullScreen;
+}
+void Application::SetHeadless(bool headless) {
+    State().headless = headless;
+}
 
 void Application::SetScreen(int width, int height, bool fullScreen) {
     State().width = width;
@@ -58,8 +68,12 @@ void Application::SetResolution(int width, int height, bool fullScreen) {
     }
 }
 
-void Application::SetResolutionHandler(ResolutionHandler handler) { State().resolution = std::move(handler); }
-void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) { State().opener = std::move(opener); }
+void Application::SetResolutionHandler(ResolutionHandler handler) {
+    State().resolution = std::move(handler);
+}
+void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {
+    State().opener = std::move(opener);
+}
 
 bool Application::IsSafeUrl(const std::string& url) {
     const bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;

@@ -1,10 +1,10 @@
 // Strict option parsing: every value is checked, unknown options are errors, nothing is guessed.
-#include "platform/app/Options.h"
-
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+
+#include "platform/app/Options.h"
 
 namespace dw {
 
@@ -66,10 +66,12 @@ bool CommandLine::Parse(int argc, const char* const* argv, Options& o, std::stri
             o.vsync = false;
         } else if (a == "--scene") {
             if (!value(v)) return false;
-            if (!ParseNumber(v, o.scene) || o.scene < 0) return error = "--scene needs a build index >= 0", false;
+            if (!ParseNumber(v, o.scene) || o.scene < 0)
+                return error = "--scene needs a build index >= 0", false;
         } else if (a == "--frames") {
             if (!value(v)) return false;
-            if (!ParseNumber(v, o.frames) || o.frames < 0) return error = "--frames needs a count >= 0", false;
+            if (!ParseNumber(v, o.frames) || o.frames < 0)
+                return error = "--frames needs a count >= 0", false;
         } else if (a == "--frame-time") {
             if (!value(v)) return false;
             const std::string s(v);
@@ -96,8 +98,8 @@ bool CommandLine::Parse(int argc, const char* const* argv, Options& o, std::stri
             if (!value(v)) return false;
             const size_t x = v.find('x');
             if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), o.width) ||
-                !ParseNumber(v.substr(x + 1), o.height) || o.width < 160 || o.height < 90 || o.width > 16384 ||
-                o.height > 16384)
+                !ParseNumber(v.substr(x + 1), o.height) || o.width < 160 || o.height < 90 ||
+                o.width > 16384 || o.height > 16384)
                 return error = "--size needs WIDTHxHEIGHT, e.g. 1280x720", false;
         } else if (a == "--log-level") {
             if (!value(v)) return false;

@@ -1,13 +1,6 @@
 // Frame timing, the run report and the choice between the window and the headless backend.
 #include "platform/app/GameRunner.h"
 
-#include "platform/app/Application.h"
-#include "platform/app/Options.h"
-#include "platform/app/PlatformBackend.h"
-#include "platform/app/RunReport.h"
-#include "platform/core/Log.h"
-#include "platform/core/World.h"
-
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -15,6 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "platform/app/Application.h"
+#include "platform/app/Options.h"
+#include "platform/app/PlatformBackend.h"
+#include "platform/app/RunReport.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 namespace dw {
 
@@ -78,7 +78,9 @@ int GameRunner::Run(int argc, const char* const* argv, const SceneRegistration& 
 
     WorldConfig config;
     config.dataDir = opt.dataDir;
-    config.seed = opt.hasSeed ? opt.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    config.seed = opt.hasSeed
+                      ? opt.seed
+                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     World world(config);
     backend->InstallSystems(world);
     registerScenes(world);
@@ -110,7 +112,8 @@ int GameRunner::Run(int argc, const char* const* argv, const SceneRegistration& 
         if (backend->SaveScreenshot(opt.screenshot)) {
             Log::Info("screenshot written to %s", opt.screenshot.c_str());
         } else {
-            Log::Error("could not write the screenshot %s (%s backend)", opt.screenshot.c_str(), backend->Name());
+            Log::Error("could not write the screenshot %s (%s backend)", opt.screenshot.c_str(),
+                       backend->Name());
             code = 1;
         }
     }

@@ -1,24 +1,24 @@
 // Command-line options of the deadwave program.
 #pragma once
 
-#include "platform/core/Log.h"
-
 #include <cstdint>
 #include <string>
+
+#include "platform/core/Log.h"
 
 namespace dw {
 
 struct Options {
     bool help = false;
     bool headless = false;
-    int scene = 0;                 // build index to start at
-    long long frames = -1;         // stop after this many frames; -1 runs until quit
+    int scene = 0;                   // build index to start at
+    long long frames = -1;           // stop after this many frames; -1 runs until quit
     float frameTime = 1.0f / 60.0f;  // fixed frame time of headless runs, seconds
     bool hasSeed = false;
     uint64_t seed = 0;
-    std::string dataDir;           // empty: $XDG_DATA_HOME/deadwave or ~/.local/share/deadwave
-    std::string report;            // JSON report written at exit
-    std::string screenshot;        // PNG written after the last frame (window backend)
+    std::string dataDir;     // empty: $XDG_DATA_HOME/deadwave or ~/.local/share/deadwave
+    std::string report;      // JSON report written at exit
+    std::string screenshot;  // PNG written after the last frame (window backend)
     LogLevel logLevel = LogLevel::Info;
     int width = 1280, height = 720;
     bool fullscreen = false;

@@ -1,10 +1,10 @@
 // What the program loop needs from a backend: a window and devices, or nothing at all (headless).
 #pragma once
 
-#include "platform/app/Options.h"
-
 #include <memory>
 #include <string>
+
+#include "platform/app/Options.h"
 
 namespace dw {
 
@@ -25,7 +25,10 @@ public:
     // for the target frame rate when the backend shows frames.
     virtual float NextFrameTime(const World& world) = 0;
     // Writes a PNG of the last presented frame; false when there is nothing to capture.
-    virtual bool SaveScreenshot(const std::string& path) { (void)path; return false; }
+    virtual bool SaveScreenshot(const std::string& path) {
+        (void)path;
+        return false;
+    }
 };
 
 // The windowed backend, or nullptr (with a message) when this build or this machine has none.

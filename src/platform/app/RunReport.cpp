@@ -33,16 +33,26 @@ void RunReport::SetNumber(const std::string& key, double value) {
     Set(key, buf);
 }
 
-void RunReport::SetString(const std::string& key, const std::string& value) { Set(key, Quote(value)); }
+void RunReport::SetString(const std::string& key, const std::string& value) {
+    Set(key, Quote(value));
+}
 
 std::string RunReport::Quote(const std::string& s) {
     std::string out = "\"";
     for (unsigned char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -73,7 +83,9 @@ bool RunReport::WriteFile(const std::string& path) const {
     return (std::fclose(f) == 0) && ok;
 }
 
-void RunReport::AddContributor(Contributor c) { Contributors().push_back(std::move(c)); }
+void RunReport::AddContributor(Contributor c) {
+    Contributors().push_back(std::move(c));
+}
 
 void RunReport::RunContributors(RunReport& report) {
     for (auto& c : Contributors()) c(report);

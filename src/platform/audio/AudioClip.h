@@ -15,7 +15,9 @@ public:
     const std::string& Name() const { return name_; }
     int SampleRate() const { return sampleRate_; }
     const std::vector<int16_t>& Samples() const { return samples_; }
-    float Length() const { return sampleRate_ > 0 ? static_cast<float>(samples_.size()) / sampleRate_ : 0.0f; }
+    float Length() const {
+        return sampleRate_ > 0 ? static_cast<float>(samples_.size()) / sampleRate_ : 0.0f;
+    }
 
     // Opaque slot for the audio backend's buffer.
     mutable uint32_t backendHandle = 0;

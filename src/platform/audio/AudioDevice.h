@@ -12,7 +12,8 @@ public:
     virtual const char* Name() const = 0;
     virtual int VoiceCount() const = 0;
     // Starts `clip` on a voice from `offsetSeconds`; gain 0..1, pitch > 0 (1 = normal speed).
-    virtual void Start(int voice, const ClipRef& clip, float gain, float pitch, bool loop, float offsetSeconds) = 0;
+    virtual void Start(int voice, const ClipRef& clip, float gain, float pitch, bool loop,
+                       float offsetSeconds) = 0;
     virtual void SetVoice(int voice, float gain, float pitch, bool loop) = 0;
     virtual void SetPaused(int voice, bool paused) = 0;
     virtual void Stop(int voice) = 0;

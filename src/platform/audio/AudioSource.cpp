@@ -16,9 +16,13 @@ void AudioSource::Stop() {
     time = 0.0f;
 }
 
-void AudioSource::Pause() { paused_ = true; }
+void AudioSource::Pause() {
+    paused_ = true;
+}
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+    paused_ = false;
+}
 
 void AudioSource::PlayOneShot(const ClipRef& c, float volumeScale) {
     if (!c) return;

@@ -2,11 +2,11 @@
 // one-shots at a volume. The audio system turns this state into sound; headless it is tracked the same.
 #pragma once
 
-#include "platform/audio/AudioClip.h"
-#include "platform/core/Component.h"
-
 #include <array>
 #include <cstdint>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
 
 namespace dw {
 
@@ -45,7 +45,10 @@ public:
     float lastOneShotVolume = 0.0f;
     uint32_t oneShotRequests = 0;
     // Set by the audio system when a non-looping clip reached its end.
-    void MarkFinished() { playing_ = false; time = 0.0f; }
+    void MarkFinished() {
+        playing_ = false;
+        time = 0.0f;
+    }
 
     // One-shots requested since the audio system last ran (more in one frame are dropped).
     static constexpr int kMaxPendingOneShots = 8;

@@ -1,13 +1,13 @@
 // The per-frame hand-over from audio sources to device voices.
 #include "platform/audio/AudioSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/World.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace dw {
 
@@ -16,8 +16,12 @@ namespace {
 constexpr float kMinPitch = 0.001f;
 constexpr float kMaxPitch = 8.0f;
 
-float GainOf(const AudioSource& s, float scale) { return Clamp01(s.volume) * std::max(scale, 0.0f); }
-float PitchOf(const AudioSource& s) { return Clamp(s.pitch, kMinPitch, kMaxPitch); }
+float GainOf(const AudioSource& s, float scale) {
+    return Clamp01(s.volume) * std::max(scale, 0.0f);
+}
+float PitchOf(const AudioSource& s) {
+    return Clamp(s.pitch, kMinPitch, kMaxPitch);
+}
 }  // namespace
 
 AudioSystem::AudioSystem(World& world, std::unique_ptr<AudioDevice> device)
@@ -33,7 +37,9 @@ AudioSystem::~AudioSystem() {
     }
 }
 
-void AudioSystem::PrepareDraw() { Update(world_.clock().unscaledDeltaTime); }
+void AudioSystem::PrepareDraw() {
+    Update(world_.clock().unscaledDeltaTime);
+}
 
 void AudioSystem::SceneUnloading(Scene& scene) {
     for (size_t v = 0; v < voices_.size(); ++v) {
@@ -49,7 +55,8 @@ void AudioSystem::GetAllSources(std::vector<AudioSource*>& out) const {
 }
 
 int AudioSystem::ActiveVoiceCount() const {
-    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.inUse; }));
+    return static_cast<int>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.inUse; }));
 }
 
 int AudioSystem::OwnVoice(AudioSource& s) const {

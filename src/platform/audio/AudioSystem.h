@@ -2,14 +2,14 @@
 // one-shots from the shared pool, volume, pitch, pause; reads back time and the end of clips.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
-
-#include <cstdint>
-#include <memory>
-#include <vector>
 
 namespace dw {
 

@@ -8,7 +8,8 @@ namespace dw {
 
 NullAudioDevice::NullAudioDevice(int voices) : voices_(static_cast<size_t>(std::max(voices, 1))) {}
 
-void NullAudioDevice::Start(int voice, const ClipRef& clip, float gain, float pitch, bool loop, float offsetSeconds) {
+void NullAudioDevice::Start(int voice, const ClipRef& clip, float gain, float pitch, bool loop,
+                            float offsetSeconds) {
     if (!Valid(voice)) return;
     Voice& v = voices_[voice];
     v.clip = clip;
@@ -37,9 +38,13 @@ void NullAudioDevice::Stop(int voice) {
     voices_[voice].clip.reset();
 }
 
-bool NullAudioDevice::IsActive(int voice) const { return Valid(voice) && voices_[voice].active; }
+bool NullAudioDevice::IsActive(int voice) const {
+    return Valid(voice) && voices_[voice].active;
+}
 
-float NullAudioDevice::Offset(int voice) const { return Valid(voice) ? voices_[voice].offset : 0.0f; }
+float NullAudioDevice::Offset(int voice) const {
+    return Valid(voice) ? voices_[voice].offset : 0.0f;
+}
 
 void NullAudioDevice::Advance(float seconds) {
     if (!(seconds > 0.0f)) return;

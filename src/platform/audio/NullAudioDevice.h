@@ -1,9 +1,9 @@
 // Voices without sound: each advances through its clip at its pitch, so clips end when they would.
 #pragma once
 
-#include "platform/audio/AudioDevice.h"
-
 #include <vector>
+
+#include "platform/audio/AudioDevice.h"
 
 namespace dw {
 
@@ -12,7 +12,8 @@ public:
     explicit NullAudioDevice(int voices = 32);
     const char* Name() const override { return "null"; }
     int VoiceCount() const override { return static_cast<int>(voices_.size()); }
-    void Start(int voice, const ClipRef& clip, float gain, float pitch, bool loop, float offsetSeconds) override;
+    void Start(int voice, const ClipRef& clip, float gain, float pitch, bool loop,
+               float offsetSeconds) override;
     void SetVoice(int voice, float gain, float pitch, bool loop) override;
     void SetPaused(int voice, bool paused) override;
     void Stop(int voice) override;

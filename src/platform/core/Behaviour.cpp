@@ -12,12 +12,24 @@ void Behaviour::Schedule(ScheduledMethod method, float delay, float rate) {
     w.scheduler().Schedule(*this, method, w.clock().Time() + (delay > 0.0f ? delay : 0.0f), rate);
 }
 
-void Behaviour::Cancel(ScheduledMethod method) { world().scheduler().Cancel(*this, method); }
-void Behaviour::CancelInvoke() { world().scheduler().CancelAll(*this); }
-bool Behaviour::Pending(ScheduledMethod method) const { return world().scheduler().IsPending(*this, method); }
-bool Behaviour::IsInvoking() const { return world().scheduler().IsPending(*this); }
+void Behaviour::Cancel(ScheduledMethod method) {
+    world().scheduler().Cancel(*this, method);
+}
+void Behaviour::CancelInvoke() {
+    world().scheduler().CancelAll(*this);
+}
+bool Behaviour::Pending(ScheduledMethod method) const {
+    return world().scheduler().IsPending(*this, method);
+}
+bool Behaviour::IsInvoking() const {
+    return world().scheduler().IsPending(*this);
+}
 
-void Behaviour::StartRoutine(std::function<bool()> step) { world().scheduler().StartRoutine(*this, std::move(step)); }
-void Behaviour::StopAllRoutines() { world().scheduler().StopRoutines(*this); }
+void Behaviour::StartRoutine(std::function<bool()> step) {
+    world().scheduler().StartRoutine(*this, std::move(step));
+}
+void Behaviour::StopAllRoutines() {
+    world().scheduler().StopRoutines(*this);
+}
 
 }  // namespace dw

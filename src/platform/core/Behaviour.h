@@ -1,15 +1,15 @@
 // A component with per-frame hooks, event hooks, scheduled calls and stepped routines.
 #pragma once
 
-#include "platform/core/Component.h"
-
 #include <functional>
 #include <type_traits>
 
+#include "platform/core/Component.h"
+
 namespace dw {
 
-class Collider;   // physics
-struct Contact;   // physics
+class Collider;  // physics
+struct Contact;  // physics
 class Behaviour;
 
 // The identity of a scheduled operation: a member function of a behaviour taking no arguments.
@@ -39,16 +39,24 @@ public:
 
     // Scheduled calls count scaled seconds. They survive deactivation and disabling and die with
     // the object. Calls due in the same frame run in due-time order, ties in scheduling order.
-    template <class T> void Invoke(void (T::*method)(), float delay) {
+    template <class T>
+    void Invoke(void (T::*method)(), float delay) {
         Schedule(ToKey(method), delay, -1.0f);
     }
     // First call after `delay`, then every `rate` seconds (a rate of 0 or less means every frame).
-    template <class T> void InvokeRepeating(void (T::*method)(), float delay, float rate) {
+    template <class T>
+    void InvokeRepeating(void (T::*method)(), float delay, float rate) {
         Schedule(ToKey(method), delay, rate > 0.0f ? rate : 0.0f);
     }
-    template <class T> void CancelInvoke(void (T::*method)()) { Cancel(ToKey(method)); }
+    template <class T>
+    void CancelInvoke(void (T::*method)()) {
+        Cancel(ToKey(method));
+    }
     void CancelInvoke();  // every scheduled call of this behaviour
-    template <class T> bool IsInvoking(void (T::*method)()) const { return Pending(ToKey(method)); }
+    template <class T>
+    bool IsInvoking(void (T::*method)()) const {
+        return Pending(ToKey(method));
+    }
     bool IsInvoking() const;
 
     // Stepped routine: `step` runs once now and then once per frame until it returns true.
@@ -57,7 +65,8 @@ public:
     void StopAllRoutines();
 
 private:
-    template <class T> static ScheduledMethod ToKey(void (T::*method)()) {
+    template <class T>
+    static ScheduledMethod ToKey(void (T::*method)()) {
         static_assert(std::is_base_of_v<Behaviour, T>, "scheduled methods belong to a Behaviour");
         return static_cast<ScheduledMethod>(method);
     }

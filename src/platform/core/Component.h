@@ -26,8 +26,10 @@ public:
     // Active object and enabled component: the state in which hooks run.
     bool IsActiveAndEnabled() const { return activated_; }
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
 
     // Once, when the object is first active in the hierarchy (even if this component is disabled).
     virtual void OnCreate() {}

@@ -1,8 +1,6 @@
 // POSIX file access for the data folder; every whole-file write is write-temp, fsync, rename.
 #include "platform/core/DataFolder.h"
 
-#include "platform/core/Log.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+
+#include "platform/core/Log.h"
 
 namespace dw {
 
@@ -154,7 +154,10 @@ DataFile::~DataFile() {
 }
 
 DataFile::DataFile(DataFile&& o) noexcept
-    : file_(o.file_), target_(std::move(o.target_)), temp_(std::move(o.temp_)), writing_(o.writing_),
+    : file_(o.file_),
+      target_(std::move(o.target_)),
+      temp_(std::move(o.temp_)),
+      writing_(o.writing_),
       failed_(o.failed_) {
     o.file_ = nullptr;
 }

@@ -64,8 +64,8 @@ public:
 private:
     friend class DataFolder;
     std::FILE* file_ = nullptr;
-    std::string target_;   // final path (write mode)
-    std::string temp_;     // temporary path (write mode)
+    std::string target_;  // final path (write mode)
+    std::string temp_;    // temporary path (write mode)
     bool writing_ = false;
     bool failed_ = false;
 };

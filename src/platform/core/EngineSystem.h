@@ -24,8 +24,14 @@ public:
 
     // A scene was built (its objects not yet awake). `background` says whether the load may take
     // frames: a system may then start work off the main thread and report readiness later.
-    virtual void PrepareScene(Scene& scene, bool background) { (void)scene; (void)background; }
-    virtual bool IsSceneReady(Scene& scene) { (void)scene; return true; }
+    virtual void PrepareScene(Scene& scene, bool background) {
+        (void)scene;
+        (void)background;
+    }
+    virtual bool IsSceneReady(Scene& scene) {
+        (void)scene;
+        return true;
+    }
     // The prepared scene becomes the active one; called just before its objects wake.
     virtual void SceneActivating(Scene& scene) { (void)scene; }
     // The scene is about to be torn down (its objects still exist).

@@ -1,9 +1,9 @@
 // Scene object identity, activation and re-parenting; lifecycle work is delegated to the world.
 #include "platform/core/GameObject.h"
 
-#include "platform/core/World.h"
-
 #include <algorithm>
+
+#include "platform/core/World.h"
 
 namespace dw {
 
@@ -52,6 +52,8 @@ GameObject* GameObject::FindChild(std::string_view childName) const {
     return nullptr;
 }
 
-void GameObject::AttachComponent(Component* c) { world_.ComponentAdded(*c); }
+void GameObject::AttachComponent(Component* c) {
+    world_.ComponentAdded(*c);
+}
 
 }  // namespace dw

@@ -1,15 +1,15 @@
 // A scene object: name, tag, layer, active flag, place in the hierarchy, transform and components.
 #pragma once
 
-#include "platform/core/Component.h"
-#include "platform/core/ObjectId.h"
-#include "platform/core/Transform.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/ObjectId.h"
+#include "platform/core/Transform.h"
 
 namespace dw {
 
@@ -46,12 +46,17 @@ public:
     // Direct child by name, or nullptr.
     GameObject* FindChild(std::string_view childName) const;
 
-    template <class T, class... Args> T* AddComponent(Args&&... args);
-    template <class T> T* GetComponent() const;
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
     // This object first, then descendants depth first; inactive ones only when asked.
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     // Destroyed at the end of the frame with its descendants; references become stale then.
@@ -62,8 +67,10 @@ private:
     friend class Scene;
     void AttachComponent(Component* c);
     void RefreshActiveInHierarchy();
-    template <class T> static T* FindInChildren(const GameObject& o, bool includeInactive);
-    template <class T> static void CollectInChildren(const GameObject& o, std::vector<T*>& out, bool includeInactive);
+    template <class T>
+    static T* FindInChildren(const GameObject& o, bool includeInactive);
+    template <class T>
+    static void CollectInChildren(const GameObject& o, std::vector<T*>& out, bool includeInactive);
 
     World& world_;
     Scene* scene_;

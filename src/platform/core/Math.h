@@ -1,13 +1,12 @@
 // Vector, quaternion and colour types of the engine API, with the game's angle conventions.
 #pragma once
 
-#include "platform/core/Color.h"
-
+#include <algorithm>
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include <algorithm>
-#include <cmath>
+#include "platform/core/Color.h"
 
 namespace dw {
 
@@ -16,7 +15,6 @@ using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
-
 
 constexpr float kDegToRad = 0.017453292519943295f;
 constexpr float kRadToDeg = 57.29577951308232f;
@@ -37,10 +35,18 @@ inline Quat EulerToQuat(const Vec3& degrees) {
 // Inverse of EulerToQuat; each angle in [0, 360).
 Vec3 QuatToEuler(const Quat& q);
 
-inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
-inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
+inline float Clamp(float v, float lo, float hi) {
+    return std::min(std::max(v, lo), hi);
+}
+inline float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 inline Color Lerp(const Color& a, const Color& b, float t) {
     t = Clamp01(t);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -50,7 +56,9 @@ inline float MoveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance);
-inline float Distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
+inline float Distance(const Vec3& a, const Vec3& b) {
+    return glm::length(a - b);
+}
 // Shortest signed difference between two angles in degrees, in (-180, 180].
 float DeltaAngle(float current, float target);
 // Rotation whose forward is `forward` and whose up is as close to `up` as possible.

@@ -48,6 +48,8 @@ GameObject* ObjectRegistry::Resolve(ObjectId id) {
     return s.generation == id.generation ? s.object : nullptr;
 }
 
-size_t ObjectRegistry::LiveCount() { return Slots().size() - 1 - FreeSlots().size(); }
+size_t ObjectRegistry::LiveCount() {
+    return Slots().size() - 1 - FreeSlots().size();
+}
 
 }  // namespace dw

@@ -1,9 +1,9 @@
 // One "key=value" line per preference under a header line; parsed strictly so damage is noticed.
 #include "platform/core/Preferences.h"
 
-#include "platform/core/Log.h"
-
 #include <charconv>
+
+#include "platform/core/Log.h"
 
 namespace dw {
 
@@ -14,8 +14,8 @@ constexpr std::string_view kHeader = "# deadwave preferences v1";
 bool Preferences::IsValidKey(std::string_view key) {
     if (key.empty() || key.size() > 100) return false;
     for (char c : key) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-' || c == '.';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-' || c == '.';
         if (!ok) return false;
     }
     return true;
@@ -79,7 +79,9 @@ int Preferences::GetInt(std::string_view key, int defaultValue) const {
     return it == values_.end() ? defaultValue : it->second;
 }
 
-bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Preferences::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 bool Preferences::SetInt(std::string_view key, int value) {
     if (!IsValidKey(key)) {

@@ -1,12 +1,12 @@
 // Stored integer preferences by string key, written through to a small text file in the data folder.
 #pragma once
 
-#include "platform/core/DataFolder.h"
-
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "platform/core/DataFolder.h"
 
 namespace dw {
 

@@ -5,8 +5,14 @@
 
 namespace dw {
 
-int Prefs::GetInt(std::string_view key, int defaultValue) { return World::Current().prefs().GetInt(key, defaultValue); }
-void Prefs::SetInt(std::string_view key, int value) { World::Current().prefs().SetInt(key, value); }
-bool Prefs::HasKey(std::string_view key) { return World::Current().prefs().HasKey(key); }
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+    return World::Current().prefs().GetInt(key, defaultValue);
+}
+void Prefs::SetInt(std::string_view key, int value) {
+    World::Current().prefs().SetInt(key, value);
+}
+bool Prefs::HasKey(std::string_view key) {
+    return World::Current().prefs().HasKey(key);
+}
 
 }  // namespace dw

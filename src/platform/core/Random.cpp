@@ -5,9 +5,17 @@
 
 namespace dw {
 
-int Random::Range(int a, int b) { return World::Current().random().Range(a, b); }
-float Random::Range(float a, float b) { return World::Current().random().Range(a, b); }
-float Random::Value() { return World::Current().random().Value(); }
-Vec3 Random::InsideUnitSphere() { return World::Current().random().InsideUnitSphere(); }
+int Random::Range(int a, int b) {
+    return World::Current().random().Range(a, b);
+}
+float Random::Range(float a, float b) {
+    return World::Current().random().Range(a, b);
+}
+float Random::Value() {
+    return World::Current().random().Value();
+}
+Vec3 Random::InsideUnitSphere() {
+    return World::Current().random().InsideUnitSphere();
+}
 
 }  // namespace dw

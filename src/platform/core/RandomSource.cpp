@@ -12,7 +12,9 @@ uint64_t SplitMix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
     return z ^ (z >> 31);
 }
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void RandomSource::Seed(uint64_t seed) {
@@ -31,7 +33,9 @@ uint64_t RandomSource::Next() {
     return result;
 }
 
-double RandomSource::NextUnit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+double RandomSource::NextUnit() {
+    return static_cast<double>(Next() >> 11) * 0x1.0p-53;
+}
 
 bool RandomSource::TakeQueued(double& out) {
     if (queued_.empty()) return false;

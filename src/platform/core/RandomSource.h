@@ -1,10 +1,10 @@
 // The game's one random generator: seedable, replayable, and scriptable by tests.
 #pragma once
 
-#include "platform/core/Math.h"
-
 #include <cstdint>
 #include <deque>
+
+#include "platform/core/Math.h"
 
 namespace dw {
 

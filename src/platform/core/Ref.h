@@ -1,11 +1,11 @@
 // Checked reference to a scene object or one of its components: it reads as null once the object is gone.
 #pragma once
 
-#include "platform/core/GameObject.h"
-#include "platform/core/ObjectId.h"
-
 #include <cassert>
 #include <type_traits>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/ObjectId.h"
 
 namespace dw {
 

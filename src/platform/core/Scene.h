@@ -1,12 +1,12 @@
 // A scene: the objects built by one builder, addressed by build index; it owns them.
 #pragma once
 
-#include "platform/core/GameObject.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/GameObject.h"
 
 namespace dw {
 
@@ -14,7 +14,8 @@ class World;
 
 class Scene {
 public:
-    Scene(World& world, int buildIndex, std::string name) : world_(world), buildIndex_(buildIndex), name_(std::move(name)) {}
+    Scene(World& world, int buildIndex, std::string name)
+        : world_(world), buildIndex_(buildIndex), name_(std::move(name)) {}
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

@@ -2,9 +2,9 @@
 // keep ordering rules obvious.
 #include "platform/core/Scheduler.h"
 
-#include "platform/core/GameObject.h"
-
 #include <algorithm>
+
+#include "platform/core/GameObject.h"
 
 namespace dw {
 
@@ -30,11 +30,13 @@ bool Scheduler::IsPending(const Behaviour& owner, ScheduledMethod method) const 
 }
 
 bool Scheduler::IsPending(const Behaviour& owner) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) { return c.alive && c.owner == &owner; });
+    return std::any_of(calls_.begin(), calls_.end(),
+                       [&](const Call& c) { return c.alive && c.owner == &owner; });
 }
 
 size_t Scheduler::PendingCount() const {
-    return static_cast<size_t>(std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.alive; }));
+    return static_cast<size_t>(
+        std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.alive; }));
 }
 
 void Scheduler::RunDue(double now) {
@@ -103,8 +105,9 @@ void Scheduler::StepRoutines() {
             routines_[i].alive = false;
         }
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const Routine& r) { return !r.alive; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(), [](const Routine& r) { return !r.alive; }),
+        routines_.end());
 }
 
 void Scheduler::ForgetObject(ObjectId object) {
@@ -118,7 +121,8 @@ void Scheduler::ForgetObject(ObjectId object) {
 }
 
 void Scheduler::Compact() {
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.alive; }), calls_.end());
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.alive; }),
+                 calls_.end());
 }
 
 }  // namespace dw

@@ -1,18 +1,21 @@
 // Scheduled calls of behaviours' methods in scaled time, and the stepped routines.
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/ObjectId.h"
-
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/ObjectId.h"
 
 namespace dw {
 
 class Scheduler {
 public:
-    Scheduler() { calls_.reserve(256); routines_.reserve(16); }
+    Scheduler() {
+        calls_.reserve(256);
+        routines_.reserve(16);
+    }
 
     // rate < 0: once; rate == 0: every frame; rate > 0: every `rate` seconds after the first call.
     void Schedule(Behaviour& owner, ScheduledMethod method, double due, float rate);

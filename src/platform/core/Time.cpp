@@ -5,18 +5,38 @@
 
 namespace dw {
 
-float Time::DeltaTime() { return World::Current().clock().deltaTime; }
-float Time::UnscaledDeltaTime() { return World::Current().clock().unscaledDeltaTime; }
-float Time::TimeScale() { return World::Current().clock().timeScale; }
-void Time::SetTimeScale(float scale) { World::Current().clock().timeScale = scale < 0.0f ? 0.0f : scale; }
-float Time::FixedDeltaTime() { return World::Current().clock().fixedDeltaTime; }
+float Time::DeltaTime() {
+    return World::Current().clock().deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return World::Current().clock().unscaledDeltaTime;
+}
+float Time::TimeScale() {
+    return World::Current().clock().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    World::Current().clock().timeScale = scale < 0.0f ? 0.0f : scale;
+}
+float Time::FixedDeltaTime() {
+    return World::Current().clock().fixedDeltaTime;
+}
 void Time::SetFixedDeltaTime(float step) {
     if (step > 0.0f) World::Current().clock().fixedDeltaTime = step;
 }
-double Time::TimeSinceSceneLoad() { return World::Current().clock().TimeSinceSceneLoad(); }
-double Time::Now() { return World::Current().clock().Time(); }
-uint64_t Time::FrameCount() { return World::Current().clock().FrameCount(); }
-int Time::TargetFrameRate() { return World::Current().clock().targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { World::Current().clock().targetFrameRate = fps; }
+double Time::TimeSinceSceneLoad() {
+    return World::Current().clock().TimeSinceSceneLoad();
+}
+double Time::Now() {
+    return World::Current().clock().Time();
+}
+uint64_t Time::FrameCount() {
+    return World::Current().clock().FrameCount();
+}
+int Time::TargetFrameRate() {
+    return World::Current().clock().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int fps) {
+    World::Current().clock().targetFrameRate = fps;
+}
 
 }  // namespace dw

@@ -1,9 +1,9 @@
 // World pose derived by walking up the hierarchy; cheap for the shallow trees the game builds.
 #include "platform/core/Transform.h"
 
-#include "platform/core/GameObject.h"
-
 #include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/GameObject.h"
 
 namespace dw {
 
@@ -49,7 +49,8 @@ void Transform::SetPosition(const Vec3& world) {
     }
     const Vec3 s = p->LossyScale();
     const Vec3 local = glm::inverse(p->Rotation()) * (world - p->Position());
-    SetLocalPosition({s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0, s.z != 0 ? local.z / s.z : 0});
+    SetLocalPosition(
+        {s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0, s.z != 0 ? local.z / s.z : 0});
 }
 
 void Transform::SetRotation(const Quat& world) {
@@ -69,7 +70,9 @@ Mat4 Transform::LocalToWorld() const {
     return p ? p->LocalToWorld() * local : local;
 }
 
-Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * Vec4(local, 1.0f)); }
+Vec3 Transform::TransformPoint(const Vec3& local) const {
+    return Vec3(LocalToWorld() * Vec4(local, 1.0f));
+}
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     return Vec3(glm::inverse(LocalToWorld()) * Vec4(world, 1.0f));
@@ -81,7 +84,9 @@ void Transform::LookAt(const Vec3& worldTarget, const Vec3& up) {
     SetRotation(LookRotation(d, up));
 }
 
-int Transform::ChildCount() const { return static_cast<int>(owner_.Children().size()); }
+int Transform::ChildCount() const {
+    return static_cast<int>(owner_.Children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& c = owner_.Children();

@@ -1,10 +1,10 @@
 // Position, rotation and scale of a scene object, local to its parent, with world values derived on demand.
 #pragma once
 
-#include "platform/core/Math.h"
-
 #include <cstdint>
 #include <string_view>
+
+#include "platform/core/Math.h"
 
 namespace dw {
 

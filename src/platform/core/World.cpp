@@ -1,13 +1,13 @@
 // The frame loop and the object lifecycle. The order of one frame is written down once, in Step.
 #include "platform/core/World.h"
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Log.h"
-
 #include <algorithm>
 #include <cassert>
 #include <chrono>
 #include <thread>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Log.h"
 
 namespace dw {
 
@@ -15,8 +15,7 @@ namespace {
 World* gCurrent = nullptr;
 }
 
-World::World(const WorldConfig& config)
-    : random_(config.seed), dataFolder_(config.dataDir) {
+World::World(const WorldConfig& config) : random_(config.seed), dataFolder_(config.dataDir) {
     previous_ = gCurrent;
     gCurrent = this;
     activeScene_ = std::make_unique<Scene>(*this, -1, "empty");
@@ -46,7 +45,9 @@ World& World::Current() {
     return *gCurrent;
 }
 
-bool World::HasCurrent() { return gCurrent != nullptr; }
+bool World::HasCurrent() {
+    return gCurrent != nullptr;
+}
 
 // ---- the frame ---------------------------------------------------------------------------
 
@@ -100,7 +101,8 @@ void World::Step(float unscaledDeltaSeconds) {
     if (syncLoadIndex_ >= 0) {
         const int index = syncLoadIndex_;
         syncLoadIndex_ = -1;
-        auto scene = std::make_unique<Scene>(*this, index, builders_.count(index) ? builders_[index].first : "missing");
+        auto scene = std::make_unique<Scene>(*this, index,
+                                             builders_.count(index) ? builders_[index].first : "missing");
         BuildScene(*scene, index);
         for (auto& s : systems_) s->PrepareScene(*scene, false);
         WaitUntilReady(*scene);
@@ -149,7 +151,9 @@ void World::CompactFrameList() {
     frameListHoles_ = 0;
 }
 
-size_t World::ActiveBehaviourCount() const { return frameList_.size() - frameListHoles_; }
+size_t World::ActiveBehaviourCount() const {
+    return frameList_.size() - frameListHoles_;
+}
 
 // ---- objects -----------------------------------------------------------------------------
 
@@ -168,7 +172,8 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     return o;
 }
 
-GameObject* World::Instantiate(TemplateRef t, const Vec3& position, const Quat& rotation, GameObject* parent) {
+GameObject* World::Instantiate(TemplateRef t, const Vec3& position, const Quat& rotation,
+                               GameObject* parent) {
     assert(t && "instantiating a null template");
     if (!t) return nullptr;
     ++buildDepth_;
@@ -416,7 +421,8 @@ void World::LoadScene(int buildIndex) {
         syncLoadIndex_ = buildIndex;  // replaces the scene at the end of this frame
         return;
     }
-    auto scene = std::make_unique<Scene>(*this, buildIndex, builders_.count(buildIndex) ? builders_[buildIndex].first : "missing");
+    auto scene = std::make_unique<Scene>(
+        *this, buildIndex, builders_.count(buildIndex) ? builders_[buildIndex].first : "missing");
     BuildScene(*scene, buildIndex);
     for (auto& s : systems_) s->PrepareScene(*scene, false);
     WaitUntilReady(*scene);
@@ -429,7 +435,8 @@ SceneLoad* World::LoadSceneAsync(int buildIndex) {
         return pendingLoad_->handle.get();
     }
     auto load = std::make_unique<PendingLoad>();
-    load->scene = std::make_unique<Scene>(*this, buildIndex, builders_.count(buildIndex) ? builders_[buildIndex].first : "missing");
+    load->scene = std::make_unique<Scene>(
+        *this, buildIndex, builders_.count(buildIndex) ? builders_[buildIndex].first : "missing");
     load->handle = std::make_unique<SceneLoad>(buildIndex);
     BuildScene(*load->scene, buildIndex);
     for (auto& s : systems_) s->PrepareScene(*load->scene, true);

@@ -2,6 +2,14 @@
 // preferences and the engine systems. Game code reaches it through World::Current().
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/EngineSystem.h"
@@ -14,20 +22,12 @@
 #include "platform/core/Scheduler.h"
 #include "platform/core/Template.h"
 
-#include <deque>
-#include <functional>
-#include <map>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
-
 namespace dw {
 
 class Behaviour;
 
 struct WorldConfig {
-    std::string dataDir;    // empty: preferences stay in memory and files are refused
+    std::string dataDir;  // empty: preferences stay in memory and files are refused
     uint64_t seed = 0x5eed;
 };
 
@@ -48,7 +48,8 @@ public:
     // A new active object in the scene being built (or the active scene), under `parent` if given.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     // Builds a template's tree at a world pose; its hooks run once the whole tree exists.
-    GameObject* Instantiate(TemplateRef t, const Vec3& position, const Quat& rotation, GameObject* parent = nullptr);
+    GameObject* Instantiate(TemplateRef t, const Vec3& position, const Quat& rotation,
+                            GameObject* parent = nullptr);
     GameObject* Instantiate(TemplateRef t, GameObject* parent = nullptr);
     // Deferred to the end of the frame; the object and its descendants then vanish.
     void Destroy(GameObject* object);
@@ -59,8 +60,10 @@ public:
     GameObject* FindWithTag(std::string_view tag) const;
     GameObject* Find(std::string_view name) const;
     void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
-    template <class T> T* FindObjectOfType(bool includeInactive = false) const;
-    template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
 
     Scene& ActiveScene() const { return *activeScene_; }
     Scene& PersistentScene() const { return *persistentScene_; }
@@ -91,8 +94,10 @@ public:
     const DataFolder& dataFolder() const { return dataFolder_; }
 
     // Engine systems, called in registration order within each frame step.
-    template <class S> S* AddSystem(std::unique_ptr<S> system);
-    template <class S> S* GetSystem() const;
+    template <class S>
+    S* AddSystem(std::unique_ptr<S> system);
+    template <class S>
+    S* GetSystem() const;
 
     // Counts for reports and benchmarks.
     size_t ActiveBehaviourCount() const;
@@ -144,11 +149,12 @@ private:
     int syncLoadIndex_ = -1;
     bool inFrame_ = false;
 
-    std::vector<Behaviour*> frameList_;    // active and enabled behaviours, in activation order
-    std::vector<Behaviour*> pendingAdd_;   // activated this frame; listed from the next frame
-    std::vector<Behaviour*> firstFrame_;   // listed, not yet given OnFirstFrame
+    std::vector<Behaviour*> frameList_;   // active and enabled behaviours, in activation order
+    std::vector<Behaviour*> pendingAdd_;  // activated this frame; listed from the next frame
+    std::vector<Behaviour*> firstFrame_;  // listed, not yet given OnFirstFrame
     std::vector<GameObject*> destroyQueue_;
-    std::deque<std::vector<GameObject*>> scratch_;  // one per nesting level of activation; a deque keeps outer levels in place
+    std::deque<std::vector<GameObject*>>
+        scratch_;  // one per nesting level of activation; a deque keeps outer levels in place
     int scratchDepth_ = 0;
     size_t frameListHoles_ = 0;
     bool quitRequested_ = false;

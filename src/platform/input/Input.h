@@ -1,12 +1,12 @@
 // Static access to the current world's input state, for game code (like Time for the clock).
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/Math.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
-
-#include <string_view>
 
 namespace dw {
 

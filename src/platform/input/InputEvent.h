@@ -1,15 +1,16 @@
 // One raw input happening (key, mouse, touch, gamepad, focus), as queued by a backend, a bot or a test.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Math.h"
 #include "platform/input/KeyCode.h"
-
-#include <cstdint>
 
 namespace dw {
 
 enum class InputEventType : uint8_t {
-    KeyDown, KeyUp,
+    KeyDown,
+    KeyUp,
     MouseMove,          // position
     MouseButtonDown,    // button, position
     MouseButtonUp,      // button, position
@@ -22,7 +23,7 @@ enum class InputEventType : uint8_t {
     GamepadButtonDown,  // button
     GamepadButtonUp,    // button
     GamepadDisconnected,
-    FocusLost,          // everything held is released
+    FocusLost,  // everything held is released
     FocusGained,
 };
 
@@ -32,8 +33,21 @@ enum class MouseButton : uint8_t { Left = 0, Right = 1, Middle = 2, Count = 3 };
 enum class GamepadAxis : uint8_t { LeftX = 0, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 
 enum class GamepadButton : uint8_t {
-    South = 0, East, West, North, Back, Start, LeftShoulder, RightShoulder, LeftStick, RightStick,
-    DpadUp, DpadDown, DpadLeft, DpadRight, Count
+    South = 0,
+    East,
+    West,
+    North,
+    Back,
+    Start,
+    LeftShoulder,
+    RightShoulder,
+    LeftStick,
+    RightStick,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Count
 };
 
 struct InputEvent {
@@ -42,9 +56,9 @@ struct InputEvent {
     MouseButton mouseButton = MouseButton::Left;
     GamepadAxis axis = GamepadAxis::LeftX;
     GamepadButton button = GamepadButton::South;
-    int64_t id = 0;        // touch finger id
-    Vec2 position{0, 0};   // screen pixels, origin top-left, y down
-    float value = 0.0f;    // axis value or wheel notches
+    int64_t id = 0;       // touch finger id
+    Vec2 position{0, 0};  // screen pixels, origin top-left, y down
+    float value = 0.0f;   // axis value or wheel notches
 
     static InputEvent Key(KeyCode k, bool down) {
         InputEvent e;

@@ -1,17 +1,19 @@
 // Input state machine: events queued between frames become this frame's keys, touches, pointer and axes.
 #include "platform/input/InputSystem.h"
 
+#include <cmath>
+
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
-
-#include <cmath>
 
 namespace dw {
 
 namespace {
 const Touch kNoTouch{};
 
-float Strongest(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+float Strongest(float a, float b) {
+    return std::fabs(b) > std::fabs(a) ? b : a;
+}
 }  // namespace
 
 InputSystem::InputSystem() {
@@ -120,7 +122,8 @@ void InputSystem::Apply(const InputEvent& e) {
             if (down == mouseHeld_[b]) return;
             mouseHeld_[b] = down;
             (down ? mouseDown_ : mouseUp_)[b] = true;
-            if (down && e.mouseButton == MouseButton::Left) mouseCaptured_ = false;  // a new press decides anew
+            if (down && e.mouseButton == MouseButton::Left)
+                mouseCaptured_ = false;  // a new press decides anew
             return;
         }
         case InputEventType::MouseWheel:
@@ -144,7 +147,8 @@ void InputSystem::Apply(const InputEvent& e) {
             const int i = FindTouch(e.id);
             if (i < 0) return;
             Touch& t = touches_[i];
-            if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled || touchEndPending_[i]) return;
+            if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled || touchEndPending_[i])
+                return;
             t.position = e.position;
             if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
             return;
@@ -220,10 +224,13 @@ const Touch& InputSystem::GetTouch(int index) const {
     return index >= 0 && index < touchCount_ ? touches_[index] : kNoTouch;
 }
 
-Vec2 InputSystem::PointerPosition() const { return touchCount_ > 0 ? touches_[0].position : mousePosition_; }
+Vec2 InputSystem::PointerPosition() const {
+    return touchCount_ > 0 ? touches_[0].position : mousePosition_;
+}
 
 bool InputSystem::PointerHeld() const {
-    if (touchCount_ > 0) return touches_[0].phase != TouchPhase::Ended && touches_[0].phase != TouchPhase::Canceled;
+    if (touchCount_ > 0)
+        return touches_[0].phase != TouchPhase::Ended && touches_[0].phase != TouchPhase::Canceled;
     return GetMouseButton(MouseButton::Left);
 }
 
@@ -233,7 +240,8 @@ bool InputSystem::PointerDown() const {
 }
 
 bool InputSystem::PointerUp() const {
-    if (touchCount_ > 0) return touches_[0].phase == TouchPhase::Ended || touches_[0].phase == TouchPhase::Canceled;
+    if (touchCount_ > 0)
+        return touches_[0].phase == TouchPhase::Ended || touches_[0].phase == TouchPhase::Canceled;
     return GetMouseButtonUp(MouseButton::Left);
 }
 
@@ -296,11 +304,16 @@ bool InputSystem::DeviceAimHeld() const {
 }
 
 bool InputSystem::ParseAxisName(std::string_view name, StickAxis& out) {
-    if (name == "Horizontal") out = StickAxis::Horizontal;
-    else if (name == "Vertical") out = StickAxis::Vertical;
-    else if (name == "HorizontalR") out = StickAxis::HorizontalR;
-    else if (name == "VerticalR") out = StickAxis::VerticalR;
-    else return false;
+    if (name == "Horizontal")
+        out = StickAxis::Horizontal;
+    else if (name == "Vertical")
+        out = StickAxis::Vertical;
+    else if (name == "HorizontalR")
+        out = StickAxis::HorizontalR;
+    else if (name == "VerticalR")
+        out = StickAxis::VerticalR;
+    else
+        return false;
     return true;
 }
 

@@ -1,16 +1,16 @@
 // Turns the queued raw input events into this frame's state: keys, mouse, touches, gamepad, named axes.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
-
-#include <array>
-#include <cstddef>
-#include <string_view>
-#include <vector>
 
 namespace dw {
 
@@ -31,8 +31,12 @@ public:
     bool Push(const InputEvent& event);
     void PushKey(KeyCode key, bool down) { Push(InputEvent::Key(key, down)); }
     void PushMouseMove(Vec2 position) { Push(InputEvent::MouseMove(position)); }
-    void PushMouseButton(MouseButton button, bool down, Vec2 position) { Push(InputEvent::Mouse(button, down, position)); }
-    void PushTouch(InputEventType type, int64_t fingerId, Vec2 position) { Push(InputEvent::Touch(type, fingerId, position)); }
+    void PushMouseButton(MouseButton button, bool down, Vec2 position) {
+        Push(InputEvent::Mouse(button, down, position));
+    }
+    void PushTouch(InputEventType type, int64_t fingerId, Vec2 position) {
+        Push(InputEvent::Touch(type, fingerId, position));
+    }
     void PushGamepadAxis(GamepadAxis axis, float value) { Push(InputEvent::PadAxis(axis, value)); }
     void PushGamepadButton(GamepadButton button, bool down) { Push(InputEvent::PadButton(button, down)); }
 
@@ -44,7 +48,10 @@ public:
     }
     void ClearVirtualAxes() { virtualAxis_.fill(0.0f); }
     // The screen point the mouse aims from (the hero's screen position); screen centre by default.
-    void SetAimOrigin(Vec2 screenPixel) { aimOrigin_ = screenPixel; hasAimOrigin_ = true; }
+    void SetAimOrigin(Vec2 screenPixel) {
+        aimOrigin_ = screenPixel;
+        hasAimOrigin_ = true;
+    }
     Vec2 AimOrigin() const;
     // Set by the UI when the current left-button press landed on a UI control, so it does not aim.
     void SetMouseCapturedByUi(bool captured) { mouseCaptured_ = captured; }

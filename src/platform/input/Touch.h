@@ -1,9 +1,9 @@
 // One finger on the screen as seen in this frame.
 #pragma once
 
-#include "platform/core/Math.h"
-
 #include <cstdint>
+
+#include "platform/core/Math.h"
 
 namespace dw {
 

@@ -2,6 +2,7 @@
 #include "platform/nav/NavGeometry.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/GameObject.h"
 #include "platform/nav/NavMeshModifier.h"
@@ -11,8 +12,6 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-
-#include <cstring>
 
 namespace dw {
 
@@ -34,7 +33,8 @@ NavArea AreaOf(const GameObject& o) {
 void AddBox(NavGeometry& g, const Mat4& m, const Vec3& centre, const Vec3& half, uint8_t walk) {
     const int base = static_cast<int>(g.verts.size() / 3);
     for (int i = 0; i < 8; ++i) {
-        const Vec3 local = centre + Vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
+        const Vec3 local =
+            centre + Vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
         const Vec3 w = Vec3(m * Vec4(local, 1.0f));
         g.verts.insert(g.verts.end(), {w.x, w.y, w.z});
     }
@@ -61,15 +61,19 @@ void AddObstacleVolume(NavGeometry& g, const Mat4& m, const Vec3& centre, const 
     v.minY = 1e30f;
     v.maxY = -1e30f;
     for (int i = 0; i < 8; ++i) {
-        const Vec3 local = centre + Vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
+        const Vec3 local =
+            centre + Vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
         const Vec3 w = Vec3(m * Vec4(local, 1.0f));
         pts[i] = {w.x, w.z};
         v.minY = std::min(v.minY, w.y);
         v.maxY = std::max(v.maxY, w.y);
     }
     // Monotone-chain convex hull of the eight projected corners.
-    std::sort(pts, pts + 8, [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    auto cross = [](const Vec2& o, const Vec2& a, const Vec2& b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::sort(pts, pts + 8,
+              [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    auto cross = [](const Vec2& o, const Vec2& a, const Vec2& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
     Vec2 hull[16];
     int k = 0;
     for (int i = 0; i < 8; ++i) {
@@ -88,39 +92,40 @@ void AddObstacleVolume(NavGeometry& g, const Mat4& m, const Vec3& centre, const 
 void AddCollider(NavGeometry& g, const Collider& c, uint8_t walk) {
     const Mat4 m = c.transform().LocalToWorld();
     switch (c.Shape()) {
-    case ColliderShape::Box:
-        AddBox(g, m, c.Center(), static_cast<const BoxCollider&>(c).Size() * 0.5f, walk);
-        if (!walk) AddObstacleVolume(g, m, c.Center(), static_cast<const BoxCollider&>(c).Size() * 0.5f);
-        break;
-    case ColliderShape::Sphere: {
-        const float r = static_cast<const SphereCollider&>(c).Radius();
-        AddBox(g, m, c.Center(), Vec3(r), walk);
-        break;
-    }
-    case ColliderShape::Capsule: {
-        const auto& k = static_cast<const CapsuleCollider&>(c);
-        Vec3 half(k.Radius());
-        half[static_cast<int>(k.Direction()) % 3] = std::max(k.Height() * 0.5f, k.Radius());
-        AddBox(g, m, c.Center(), half, walk);
-        break;
-    }
-    case ColliderShape::Mesh: {
-        const MeshData* d = static_cast<const MeshCollider&>(c).Data();
-        if (!d) return;
-        const int base = static_cast<int>(g.verts.size() / 3);
-        const size_t n = d->positions.size();
-        for (const Vec3& p : d->positions) {
-            const Vec3 w = Vec3(m * Vec4(p + c.Center(), 1.0f));
-            g.verts.insert(g.verts.end(), {w.x, w.y, w.z});
+        case ColliderShape::Box:
+            AddBox(g, m, c.Center(), static_cast<const BoxCollider&>(c).Size() * 0.5f, walk);
+            if (!walk) AddObstacleVolume(g, m, c.Center(), static_cast<const BoxCollider&>(c).Size() * 0.5f);
+            break;
+        case ColliderShape::Sphere: {
+            const float r = static_cast<const SphereCollider&>(c).Radius();
+            AddBox(g, m, c.Center(), Vec3(r), walk);
+            break;
         }
-        for (size_t i = 0; i + 2 < d->indices.size(); i += 3) {
-            const uint32_t a = d->indices[i], b = d->indices[i + 1], e = d->indices[i + 2];
-            if (a >= n || b >= n || e >= n) continue;  // bad index: skipped
-            g.tris.insert(g.tris.end(), {base + static_cast<int>(a), base + static_cast<int>(b), base + static_cast<int>(e)});
-            g.walkable.push_back(walk);
+        case ColliderShape::Capsule: {
+            const auto& k = static_cast<const CapsuleCollider&>(c);
+            Vec3 half(k.Radius());
+            half[static_cast<int>(k.Direction()) % 3] = std::max(k.Height() * 0.5f, k.Radius());
+            AddBox(g, m, c.Center(), half, walk);
+            break;
         }
-        break;
-    }
+        case ColliderShape::Mesh: {
+            const MeshData* d = static_cast<const MeshCollider&>(c).Data();
+            if (!d) return;
+            const int base = static_cast<int>(g.verts.size() / 3);
+            const size_t n = d->positions.size();
+            for (const Vec3& p : d->positions) {
+                const Vec3 w = Vec3(m * Vec4(p + c.Center(), 1.0f));
+                g.verts.insert(g.verts.end(), {w.x, w.y, w.z});
+            }
+            for (size_t i = 0; i + 2 < d->indices.size(); i += 3) {
+                const uint32_t a = d->indices[i], b = d->indices[i + 1], e = d->indices[i + 2];
+                if (a >= n || b >= n || e >= n) continue;  // bad index: skipped
+                g.tris.insert(g.tris.end(), {base + static_cast<int>(a), base + static_cast<int>(b),
+                                             base + static_cast<int>(e)});
+                g.walkable.push_back(walk);
+            }
+            break;
+        }
     }
 }
 
@@ -133,7 +138,8 @@ void NavGeometry::Collect(const std::vector<std::unique_ptr<GameObject>>& object
     obstacles.clear();
     hasSurface = false;
     for (const auto& o : objects) {
-        if (const NavMeshSurface* s = o->GetComponent<NavMeshSurface>(); s && !hasSurface && ActiveChain(*o)) {
+        if (const NavMeshSurface* s = o->GetComponent<NavMeshSurface>();
+            s && !hasSurface && ActiveChain(*o)) {
             settings = s->settings;
             hasSurface = true;
         }

@@ -1,19 +1,19 @@
 // The triangle soup a navigation bake reads: gathered from a scene's marked static colliders.
 #pragma once
 
-#include "platform/nav/NavMeshBuildSettings.h"
-
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "platform/nav/NavMeshBuildSettings.h"
 
 namespace dw {
 
 class GameObject;
 
 struct NavGeometry {
-    std::vector<float> verts;     // x, y, z per vertex, world space
-    std::vector<int> tris;        // three vertex indices per triangle
+    std::vector<float> verts;       // x, y, z per vertex, world space
+    std::vector<int> tris;          // three vertex indices per triangle
     std::vector<uint8_t> walkable;  // per triangle: 1 walkable, 0 obstacle
     // Obstacle volumes: an outline on the ground plane (x, z pairs, convex, counter-clockwise) and a
     // height range. Everything inside is marked unwalkable after rasterising, so the closed

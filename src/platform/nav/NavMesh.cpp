@@ -7,7 +7,9 @@
 namespace dw {
 
 namespace {
-NavSystem* Current() { return World::HasCurrent() ? NavSystem::Of(World::Current()) : nullptr; }
+NavSystem* Current() {
+    return World::HasCurrent() ? NavSystem::Of(World::Current()) : nullptr;
+}
 }  // namespace
 
 bool NavMesh::SamplePosition(const Vec3& position, Vec3& hit, float maxDistance) {

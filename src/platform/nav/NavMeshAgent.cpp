@@ -1,10 +1,10 @@
 // Agent registration follows the component's active-and-enabled state; steering is the system's.
 #include "platform/nav/NavMeshAgent.h"
 
+#include <limits>
+
 #include "platform/core/GameObject.h"
 #include "platform/nav/NavSystem.h"
-
-#include <limits>
 
 namespace dw {
 
@@ -35,7 +35,9 @@ void NavMeshAgent::ResetPath() {
     if (system_ && registered_) system_->AgentResetPath(*this);
 }
 
-Vec3 NavMeshAgent::Velocity() const { return system_ && slot_ >= 0 ? system_->AgentVelocity(*this) : Vec3(0); }
+Vec3 NavMeshAgent::Velocity() const {
+    return system_ && slot_ >= 0 ? system_->AgentVelocity(*this) : Vec3(0);
+}
 
 float NavMeshAgent::RemainingDistance() const {
     if (!hasDestination_) return std::numeric_limits<float>::infinity();

@@ -18,10 +18,10 @@ public:
     NavMeshAgent();
     ~NavMeshAgent() override;
 
-    float speed = 3.5f;          // top speed, m/s
-    float acceleration = 8.0f;   // m/s^2
-    float angularSpeed = 360.0f; // degrees per second the object turns toward its motion
-    float radius = 0.4f;         // metres kept from other agents
+    float speed = 3.5f;           // top speed, m/s
+    float acceleration = 8.0f;    // m/s^2
+    float angularSpeed = 360.0f;  // degrees per second the object turns toward its motion
+    float radius = 0.4f;          // metres kept from other agents
     float height = 1.8f;
     float stoppingDistance = 0.0f;  // stops this close to the destination
     bool updateRotation = true;
@@ -51,7 +51,7 @@ private:
     bool warnedOffMesh_ = false;
     bool hasDestination_ = false;
     Vec3 destination_{0, 0, 0};
-    Vec3 written_{0, 0, 0};    // position the crowd last gave the object
+    Vec3 written_{0, 0, 0};  // position the crowd last gave the object
 };
 
 }  // namespace dw

@@ -1,10 +1,10 @@
 // The navigation system: bakes a scene's navigation mesh, answers mesh queries, steers the crowd.
 #pragma once
 
+#include <memory>
+
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
-
-#include <memory>
 
 namespace dw {
 

@@ -8,7 +8,8 @@ namespace dw {
 class BoxCollider : public Collider {
 public:
     BoxCollider() : Collider(ColliderShape::Box) {}
-    explicit BoxCollider(const Vec3& size, const Vec3& center = Vec3(0)) : Collider(ColliderShape::Box), size_(size) {
+    explicit BoxCollider(const Vec3& size, const Vec3& center = Vec3(0))
+        : Collider(ColliderShape::Box), size_(size) {
         SetCenter(center);
     }
 

@@ -1,10 +1,10 @@
 // Base of every collider: shape offset, trigger flag and the link to the physics system.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-
-#include <cstdint>
 
 namespace dw {
 

@@ -1,10 +1,10 @@
 // What a behaviour is told when a solid contact begins or ends: the other side and the touch points.
 #pragma once
 
+#include <string>
+
 #include "platform/core/GameObject.h"
 #include "platform/physics/ContactPoint.h"
-
-#include <string>
 
 namespace dw {
 
@@ -15,12 +15,12 @@ class Rigidbody;
 struct Contact {
     static constexpr int kMaxPoints = 4;
 
-    Collider* thisCollider = nullptr;   // the receiving side's collider
-    Collider* collider = nullptr;       // the other collider
-    GameObject* gameObject = nullptr;   // the other collider's object
-    Rigidbody* rigidbody = nullptr;     // the other collider's body, or null for a static collider
-    Vec3 relativeVelocity{0, 0, 0};     // other body's velocity minus ours, m/s
-    int pointCount = 0;                 // 0 for an ending contact
+    Collider* thisCollider = nullptr;  // the receiving side's collider
+    Collider* collider = nullptr;      // the other collider
+    GameObject* gameObject = nullptr;  // the other collider's object
+    Rigidbody* rigidbody = nullptr;    // the other collider's body, or null for a static collider
+    Vec3 relativeVelocity{0, 0, 0};    // other body's velocity minus ours, m/s
+    int pointCount = 0;                // 0 for an ending contact
     ContactPoint points[kMaxPoints];
 
     const std::string& Tag() const { return gameObject->tag; }

@@ -1,11 +1,11 @@
 // A triangle-mesh collider for static level geometry (on a body it only works kinematically).
 #pragma once
 
-#include "platform/physics/Collider.h"
-#include "platform/render/Mesh.h"
-
 #include <memory>
 #include <vector>
+
+#include "platform/physics/Collider.h"
+#include "platform/render/Mesh.h"
 
 namespace dw {
 

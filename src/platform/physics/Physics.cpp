@@ -45,13 +45,14 @@ int Physics::OverlapSphere(const Vec3& centre, float radius, std::vector<Collide
     return s ? s->OverlapSphere(centre, radius, out, layerMask, hitTriggers) : 0;
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t layerMask, bool hitTriggers) {
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t layerMask,
+                      bool hitTriggers) {
     PhysicsSystem* s = Current();
     return s && s->Raycast(ray, maxDistance, hit, layerMask, hitTriggers);
 }
 
-bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance, uint32_t layerMask,
-                      bool hitTriggers) {
+bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                      uint32_t layerMask, bool hitTriggers) {
     const float len = glm::length(direction);
     if (len < 1e-9f) return false;
     return Raycast(Ray{origin, direction / len}, hit, maxDistance, layerMask, hitTriggers);

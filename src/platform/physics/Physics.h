@@ -1,12 +1,12 @@
 // Static access to the current world's physics, for game code: queries, layers and gravity.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/Math.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Ray.h"
-
-#include <cstdint>
-#include <vector>
 
 namespace dw {
 
@@ -28,8 +28,8 @@ public:
     static int OverlapSphere(const Vec3& centre, float radius, std::vector<Collider*>& out,
                              uint32_t layerMask = kAllLayers, bool hitTriggers = true);
     // The closest hit along the ray within maxDistance.
-    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e6f, uint32_t layerMask = kAllLayers,
-                        bool hitTriggers = true);
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e6f,
+                        uint32_t layerMask = kAllLayers, bool hitTriggers = true);
     static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance = 1e6f,
                         uint32_t layerMask = kAllLayers, bool hitTriggers = true);
     // The capsule's slide move (see PhysicsSystem::MoveCharacter); returns the reachable position.

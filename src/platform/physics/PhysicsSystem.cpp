@@ -13,7 +13,9 @@ PhysicsSystem& PhysicsSystem::Install(World& world) {
     return *world.AddSystem(CreatePhysicsSystem());
 }
 
-PhysicsSystem* PhysicsSystem::Of(World& world) { return world.GetSystem<PhysicsSystem>(); }
+PhysicsSystem* PhysicsSystem::Of(World& world) {
+    return world.GetSystem<PhysicsSystem>();
+}
 
 PhysicsSystem::PhysicsSystem() {
     for (uint32_t& m : layerMasks_) m = kAllLayers;
@@ -34,22 +36,42 @@ void PhysicsSystem::IgnoreLayerCollision(int a, int b, bool ignore) {
     LayerMatrixChanged();
 }
 
-bool PhysicsSystem::GetIgnoreLayerCollision(int a, int b) const { return !LayersCollide(a, b); }
+bool PhysicsSystem::GetIgnoreLayerCollision(int a, int b) const {
+    return !LayersCollide(a, b);
+}
 
 bool PhysicsSystem::LayersCollide(int a, int b) const {
     if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return true;
     return (layerMasks_[a] >> b) & 1u;
 }
 
-void*& PhysicsSystem::Handle(Collider& c) { return c.handle_; }
-void*& PhysicsSystem::Handle(Rigidbody& b) { return b.handle_; }
-void*& PhysicsSystem::Handle(Joint& j) { return j.handle_; }
-void* PhysicsSystem::Handle(const Collider& c) { return c.handle_; }
-void* PhysicsSystem::Handle(const Rigidbody& b) { return b.handle_; }
-void PhysicsSystem::SetAttached(Collider& c, Rigidbody* b) { c.attached_ = b; }
-PhysicsSystem*& PhysicsSystem::SystemSlot(Collider& c) { return c.system_; }
-PhysicsSystem*& PhysicsSystem::SystemSlot(Rigidbody& b) { return b.system_; }
-PhysicsSystem*& PhysicsSystem::SystemSlot(Joint& j) { return j.system_; }
+void*& PhysicsSystem::Handle(Collider& c) {
+    return c.handle_;
+}
+void*& PhysicsSystem::Handle(Rigidbody& b) {
+    return b.handle_;
+}
+void*& PhysicsSystem::Handle(Joint& j) {
+    return j.handle_;
+}
+void* PhysicsSystem::Handle(const Collider& c) {
+    return c.handle_;
+}
+void* PhysicsSystem::Handle(const Rigidbody& b) {
+    return b.handle_;
+}
+void PhysicsSystem::SetAttached(Collider& c, Rigidbody* b) {
+    c.attached_ = b;
+}
+PhysicsSystem*& PhysicsSystem::SystemSlot(Collider& c) {
+    return c.system_;
+}
+PhysicsSystem*& PhysicsSystem::SystemSlot(Rigidbody& b) {
+    return b.system_;
+}
+PhysicsSystem*& PhysicsSystem::SystemSlot(Joint& j) {
+    return j.system_;
+}
 const Vec3& PhysicsSystem::PendingVelocity(const Rigidbody& b, bool angular) {
     return angular ? b.angularVelocity_ : b.velocity_;
 }

@@ -1,15 +1,15 @@
 // The physics engine system: the world the bodies, colliders and joints live in, its step and queries.
 #pragma once
 
-#include "platform/core/EngineSystem.h"
-#include "platform/core/Math.h"
-#include "platform/physics/ForceMode.h"
-#include "platform/render/Ray.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Math.h"
+#include "platform/physics/ForceMode.h"
+#include "platform/render/Ray.h"
 
 namespace dw {
 
@@ -53,9 +53,10 @@ public:
 
     // Queries; layerMask bit n selects layer n. Results include triggers when `hitTriggers`.
     // Colliders overlapping the sphere, in creation order (Collider::Serial); returns the count.
-    virtual int OverlapSphere(const Vec3& centre, float radius, std::vector<Collider*>& out, uint32_t layerMask,
-                              bool hitTriggers) = 0;
-    virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, uint32_t layerMask, bool hitTriggers) = 0;
+    virtual int OverlapSphere(const Vec3& centre, float radius, std::vector<Collider*>& out,
+                              uint32_t layerMask, bool hitTriggers) = 0;
+    virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, uint32_t layerMask,
+                         bool hitTriggers) = 0;
     // Where a capsule placed at `from` (its object's position) ends after trying to move by `delta`:
     // swept against static solid colliders of the layers it collides with, sliding along what it
     // touches (up to three slides), keeping a skin of 1 cm.
@@ -87,7 +88,8 @@ protected:
     // Body operations (the body is registered).
     virtual Vec3 BodyVelocity(const Rigidbody& b, bool angular) const = 0;
     virtual void SetBodyVelocity(Rigidbody& b, const Vec3& v, bool angular) = 0;
-    virtual void PushBody(Rigidbody& b, const Vec3& v, ForceMode mode, bool torque, const Vec3* worldPoint) = 0;
+    virtual void PushBody(Rigidbody& b, const Vec3& v, ForceMode mode, bool torque,
+                          const Vec3* worldPoint) = 0;
     virtual void MoveBody(Rigidbody& b, const Vec3* position, const Quat* rotation) = 0;
     virtual bool BodyPose(const Rigidbody& b, Vec3& position, Quat& rotation, Vec3& centreOfMass) const = 0;
     virtual bool BodySleeping(const Rigidbody& b) const = 0;

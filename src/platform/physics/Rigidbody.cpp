@@ -1,10 +1,10 @@
 // Rigid body settings and operations, forwarded to the physics system once the body is in the world.
 #include "platform/physics/Rigidbody.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/physics/PhysicsSystem.h"
-
-#include <algorithm>
 
 namespace dw {
 
@@ -69,9 +69,13 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
     if (handle_) system_->BodySettingsChanged(*this);
 }
 
-Vec3 Rigidbody::Velocity() const { return handle_ ? system_->BodyVelocity(*this, false) : velocity_; }
+Vec3 Rigidbody::Velocity() const {
+    return handle_ ? system_->BodyVelocity(*this, false) : velocity_;
+}
 
-Vec3 Rigidbody::AngularVelocity() const { return handle_ ? system_->BodyVelocity(*this, true) : angularVelocity_; }
+Vec3 Rigidbody::AngularVelocity() const {
+    return handle_ ? system_->BodyVelocity(*this, true) : angularVelocity_;
+}
 
 void Rigidbody::SetVelocity(const Vec3& v) {
     velocity_ = v;
@@ -119,7 +123,8 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
     if (PhysicsSystem* s = System()) s->PushBody(*this, torque, mode, true, nullptr);
 }
 
-void Rigidbody::AddExplosionForce(float force, const Vec3& centre, float radius, float upwardsModifier, ForceMode mode) {
+void Rigidbody::AddExplosionForce(float force, const Vec3& centre, float radius, float upwardsModifier,
+                                  ForceMode mode) {
     if (isKinematic_ || !System()) return;
     const Vec3 com = WorldCenterOfMass();
     const float d = glm::length(com - centre);
@@ -142,7 +147,9 @@ void Rigidbody::MoveRotation(const Quat& worldRotation) {
     if (PhysicsSystem* s = System()) s->MoveBody(*this, nullptr, &worldRotation);
 }
 
-bool Rigidbody::IsSleeping() const { return handle_ && system_->BodySleeping(*this); }
+bool Rigidbody::IsSleeping() const {
+    return handle_ && system_->BodySleeping(*this);
+}
 
 void Rigidbody::WakeUp() {
     if (PhysicsSystem* s = System()) s->SetBodySleeping(*this, false);

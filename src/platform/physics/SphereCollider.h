@@ -8,7 +8,8 @@ namespace dw {
 class SphereCollider : public Collider {
 public:
     SphereCollider() : Collider(ColliderShape::Sphere) {}
-    explicit SphereCollider(float radius, const Vec3& center = Vec3(0)) : Collider(ColliderShape::Sphere), radius_(radius) {
+    explicit SphereCollider(float radius, const Vec3& center = Vec3(0))
+        : Collider(ColliderShape::Sphere), radius_(radius) {
         SetCenter(center);
     }
 

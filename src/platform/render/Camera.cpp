@@ -1,13 +1,12 @@
 // Left-handed camera space (x right, y up, z forward), matching the world's axes.
 #include "platform/render/Camera.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <vector>
+
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-
-#include <glm/gtc/matrix_transform.hpp>
-
-#include <vector>
 
 namespace dw {
 

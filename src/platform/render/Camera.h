@@ -2,25 +2,25 @@
 // Screen points are pixels with the origin at the top-left corner and y growing downward.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/Ray.h"
-
-#include <cstdint>
 
 namespace dw {
 
 class Camera : public Component {
 public:
     bool orthographic = false;
-    float fieldOfView = 60.0f;       // vertical, degrees (perspective)
-    float orthographicSize = 5.0f;   // half the view height in world units (orthographic)
+    float fieldOfView = 60.0f;      // vertical, degrees (perspective)
+    float orthographicSize = 5.0f;  // half the view height in world units (orthographic)
     float nearClip = 0.3f;
     float farClip = 1000.0f;
-    float depth = 0.0f;              // cameras render in increasing depth
+    float depth = 0.0f;  // cameras render in increasing depth
     Color clearColor{0.45f, 0.62f, 0.85f, 1.0f};
-    bool clearColorBuffer = true;    // false: only depth is cleared (overlay cameras)
+    bool clearColorBuffer = true;        // false: only depth is cleared (overlay cameras)
     uint32_t cullingMask = 0xffffffffu;  // bit n set: objects on layer n are seen and drawn
 
     // The enabled, active camera tagged "MainCamera" (lowest depth first), or nullptr.

@@ -24,7 +24,8 @@ Frustum::Frustum(const Mat4& m) {
 bool Frustum::Intersects(const Bounds& b) const {
     for (const Vec4& p : planes_) {
         const Vec3 n(p);
-        const float r = b.extents.x * std::fabs(n.x) + b.extents.y * std::fabs(n.y) + b.extents.z * std::fabs(n.z);
+        const float r =
+            b.extents.x * std::fabs(n.x) + b.extents.y * std::fabs(n.y) + b.extents.z * std::fabs(n.z);
         if (glm::dot(n, b.center) + p.w < -r) return false;
     }
     return true;
@@ -33,7 +34,8 @@ bool Frustum::Intersects(const Bounds& b) const {
 bool Frustum::IntersectsSwept(const Bounds& b, const Vec3& dir) const {
     for (const Vec4& p : planes_) {
         const Vec3 n(p);
-        const float r = b.extents.x * std::fabs(n.x) + b.extents.y * std::fabs(n.y) + b.extents.z * std::fabs(n.z);
+        const float r =
+            b.extents.x * std::fabs(n.x) + b.extents.y * std::fabs(n.y) + b.extents.z * std::fabs(n.z);
         // Outside this plane and moving along dir never brings it closer: nothing of it can reach inside.
         if (glm::dot(n, b.center) + p.w < -r && glm::dot(n, dir) <= 0.0f) return false;
     }

@@ -13,8 +13,8 @@ class Light : public Component {
 public:
     LightType type = LightType::Point;
     Color color{1, 1, 1, 1};
-    float intensity = 1.0f;   // multiplies the colour
-    float range = 10.0f;      // point lights: world units at which the light has faded to nothing
+    float intensity = 1.0f;  // multiplies the colour
+    float range = 10.0f;     // point lights: world units at which the light has faded to nothing
     LightShadows shadows = LightShadows::None;  // honoured for the first enabled directional light
 };
 

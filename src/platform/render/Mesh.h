@@ -1,22 +1,22 @@
 // Triangle mesh data built by content (procedural), shared by every renderer that draws it.
 #pragma once
 
-#include "platform/core/Color.h"
-#include "platform/core/Math.h"
-#include "platform/render/Bounds.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/Color.h"
+#include "platform/core/Math.h"
+#include "platform/render/Bounds.h"
+
 namespace dw {
 
 struct MeshData {
     std::vector<Vec3> positions;
-    std::vector<Vec3> normals;    // same count as positions
-    std::vector<Color> colors;    // optional per-vertex colour (multiplied with the material)
-    std::vector<Vec2> uvs;        // optional
+    std::vector<Vec3> normals;      // same count as positions
+    std::vector<Color> colors;      // optional per-vertex colour (multiplied with the material)
+    std::vector<Vec2> uvs;          // optional
     std::vector<uint32_t> indices;  // triangles, counter-clockwise seen from outside
 };
 

@@ -1,8 +1,8 @@
 #include "platform/render/ParticleSystem.h"
 
-#include "platform/core/GameObject.h"
-
 #include <algorithm>
+
+#include "platform/core/GameObject.h"
 
 namespace dw {
 
@@ -28,7 +28,8 @@ float ParticleSystem::Rand01() {
 
 void ParticleSystem::Reserve() {
     maxParticles = std::max(maxParticles, 0);
-    if (particles_.capacity() < static_cast<size_t>(maxParticles)) particles_.reserve(static_cast<size_t>(maxParticles));
+    if (particles_.capacity() < static_cast<size_t>(maxParticles))
+        particles_.reserve(static_cast<size_t>(maxParticles));
 }
 
 void ParticleSystem::Play() {
@@ -37,7 +38,8 @@ void ParticleSystem::Play() {
     time_ = 0.0f;
     emitCarry_ = 0.0f;
     nextBurst_ = 0;
-    std::sort(bursts.begin(), bursts.end(), [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+    std::sort(bursts.begin(), bursts.end(),
+              [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -45,7 +47,9 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) Clear();
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::OnActivate() {
     if (playOnAwake) Play();
@@ -84,7 +88,8 @@ void ParticleSystem::EmitOne() {
             break;
         }
         case ParticleShape::Box:
-            pos = {(Rand01() - 0.5f) * boxSize.x, (Rand01() - 0.5f) * boxSize.y, (Rand01() - 0.5f) * boxSize.z};
+            pos = {(Rand01() - 0.5f) * boxSize.x, (Rand01() - 0.5f) * boxSize.y,
+                   (Rand01() - 0.5f) * boxSize.z};
             dir = {0, 0, 1};
             break;
     }
@@ -173,9 +178,12 @@ float ParticleSystem::SizeOf(const Particle& p) const {
 
 Color ParticleSystem::ColorOf(const Particle& p) const {
     const Color over = Lerp(colorOverLifeStart, colorOverLifeEnd, p.Life01());
-    return {p.startColor.r * over.r, p.startColor.g * over.g, p.startColor.b * over.b, p.startColor.a * over.a};
+    return {p.startColor.r * over.r, p.startColor.g * over.g, p.startColor.b * over.b,
+            p.startColor.a * over.a};
 }
 
-Bounds ParticleSystem::WorldBounds() const { return bounds_; }
+Bounds ParticleSystem::WorldBounds() const {
+    return bounds_;
+}
 
 }  // namespace dw

@@ -3,15 +3,15 @@
 // same state in every backend. Draws come from its own generator, never the game's random draws.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
 #include "platform/render/Particle.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
-
-#include <cstdint>
-#include <vector>
 
 namespace dw {
 
@@ -26,18 +26,18 @@ public:
     ParticleSystem();
 
     // ---- main -----------------------------------------------------------------------------
-    float duration = 1.0f;        // seconds of one emission cycle
-    bool looping = false;         // cycles repeat until Stop
-    bool playOnAwake = true;      // Play when the object becomes active
-    int maxParticles = 100;       // pool size; emission beyond it is dropped
+    float duration = 1.0f;           // seconds of one emission cycle
+    bool looping = false;            // cycles repeat until Stop
+    bool playOnAwake = true;         // Play when the object becomes active
+    int maxParticles = 100;          // pool size; emission beyond it is dropped
     Vec2 startLifetime{0.5f, 1.0f};  // seconds, drawn in [x, y]
     Vec2 startSpeed{1.0f, 3.0f};     // units per second, drawn in [x, y]
     Vec2 startSize{0.1f, 0.2f};      // world units, drawn in [x, y]
     Color startColor{1, 1, 1, 1};    // each particle's colour is drawn between these two
     Color startColorAlt{1, 1, 1, 1};
-    float gravity = 0.0f;         // multiples of 9.81 units/s^2 downward
-    float drag = 0.0f;            // fraction of speed lost per second
-    bool worldSpace = true;       // false: particles move with the object
+    float gravity = 0.0f;    // multiples of 9.81 units/s^2 downward
+    float drag = 0.0f;       // fraction of speed lost per second
+    bool worldSpace = true;  // false: particles move with the object
 
     // ---- over life (linear from birth to death) -------------------------------------------
     Color colorOverLifeStart{1, 1, 1, 1};  // multiplies the start colour at birth ...
@@ -57,9 +57,9 @@ public:
     Vec3 boxSize{1, 1, 1};
 
     // ---- look -------------------------------------------------------------------------------
-    TextureRef texture;           // null: a soft round dot
-    bool additive = false;        // glow instead of alpha blending
-    float velocityStretch = 0.0f; // > 0: quads stretch along their motion (rain, sparks), seconds of travel
+    TextureRef texture;            // null: a soft round dot
+    bool additive = false;         // glow instead of alpha blending
+    float velocityStretch = 0.0f;  // > 0: quads stretch along their motion (rain, sparks), seconds of travel
 
     // ---- control ----------------------------------------------------------------------------
     void Play();                    // (re)starts the cycle; bursts fire again
@@ -93,8 +93,8 @@ private:
 
     std::vector<Particle> particles_;
     bool playing_ = false;
-    float time_ = 0.0f;        // seconds into the current cycle
-    float emitCarry_ = 0.0f;   // fractional particles owed by rate emission
+    float time_ = 0.0f;       // seconds into the current cycle
+    float emitCarry_ = 0.0f;  // fractional particles owed by rate emission
     size_t nextBurst_ = 0;
     uint64_t rng_;
     Bounds bounds_;

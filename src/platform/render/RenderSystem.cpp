@@ -1,5 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
+#include <algorithm>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -9,12 +11,12 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 
-#include <algorithm>
-
 namespace dw {
 
 namespace {
-uint64_t Key(ObjectId id) { return (static_cast<uint64_t>(id.slot) << 32) | id.generation; }
+uint64_t Key(ObjectId id) {
+    return (static_cast<uint64_t>(id.slot) << 32) | id.generation;
+}
 }  // namespace
 
 RenderSystem::RenderSystem(World& world) : world_(world) {

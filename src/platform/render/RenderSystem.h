@@ -10,14 +10,14 @@
 // gets OnVisible again when it comes back in view.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/RenderStats.h"
-
-#include <cstdint>
-#include <string>
-#include <vector>
 
 namespace dw {
 

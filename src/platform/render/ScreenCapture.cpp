@@ -1,11 +1,11 @@
 #include "platform/render/ScreenCapture.h"
 
+#include <algorithm>
+
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSystem.h"
-
-#include <algorithm>
 
 namespace dw {
 

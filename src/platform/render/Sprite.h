@@ -1,10 +1,10 @@
 // A region of a texture with a pivot and a world size scale: what sprite renderers and UI images draw.
 #pragma once
 
+#include <memory>
+
 #include "platform/core/Math.h"
 #include "platform/render/Texture.h"
-
-#include <memory>
 
 namespace dw {
 
@@ -15,7 +15,8 @@ struct Sprite {
     float pixelsPerUnit = 100.0f;
 
     Sprite() = default;
-    explicit Sprite(TextureRef t, Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1}) : texture(std::move(t)), uvMin(uv0), uvMax(uv1) {}
+    explicit Sprite(TextureRef t, Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1})
+        : texture(std::move(t)), uvMin(uv0), uvMax(uv1) {}
     explicit operator bool() const { return texture != nullptr; }
 
     // Size of the region in pixels (1x1 for a sprite without a texture).

@@ -13,9 +13,9 @@ public:
     Bounds WorldBounds() const override;
 
     Sprite sprite;
-    Color color{1, 1, 1, 1};   // multiplies the sprite; alpha fades it
-    bool billboard = false;    // true: always faces the camera that draws it
-    bool additive = false;     // glow (muzzle flashes) instead of alpha blending
+    Color color{1, 1, 1, 1};  // multiplies the sprite; alpha fades it
+    bool billboard = false;   // true: always faces the camera that draws it
+    bool additive = false;    // glow (muzzle flashes) instead of alpha blending
     bool flipX = false, flipY = false;
 };
 

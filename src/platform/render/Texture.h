@@ -1,12 +1,12 @@
 // An RGBA8 image on the CPU side; the renderer uploads it on first use and again when `version` changes.
 #pragma once
 
-#include "platform/core/Color.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/core/Color.h"
 
 namespace dw {
 

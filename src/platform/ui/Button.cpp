@@ -9,10 +9,14 @@ void Button::OnLayout() {
     Graphic* g = targetGraphic.Get();
     if (!g) g = GetComponent<Graphic>();
     if (!g) return;
-    if (!interactable) g->SetTint(disabledColor);
-    else if (pressed_ && over_) g->SetTint(pressedColor);
-    else if (hovered_ && !pressed_) g->SetTint(highlightedColor);
-    else g->SetTint(normalColor);
+    if (!interactable)
+        g->SetTint(disabledColor);
+    else if (pressed_ && over_)
+        g->SetTint(pressedColor);
+    else if (hovered_ && !pressed_)
+        g->SetTint(highlightedColor);
+    else
+        g->SetTint(normalColor);
 }
 
 void Button::OnPointerDown(int64_t pointer, Vec2) {

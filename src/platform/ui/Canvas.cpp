@@ -1,10 +1,10 @@
 // Canvas scaling and its registration with the world's UI system while active.
 #include "platform/ui/Canvas.h"
 
+#include <cmath>
+
 #include "platform/core/World.h"
 #include "platform/ui/UiSystem.h"
-
-#include <cmath>
 
 namespace dw {
 
@@ -15,8 +15,12 @@ float Canvas::ComputeScale(int screenWidth, int screenHeight) const {
     const float rh = referenceResolution.y > 0.0f ? referenceResolution.y : kReferenceHeight;
     float s = 1.0f;
     switch (scaleMode) {
-        case CanvasScaleMode::ConstantPixelSize: s = scaleFactor; break;
-        case CanvasScaleMode::MatchHeight: s = h / rh; break;
+        case CanvasScaleMode::ConstantPixelSize:
+            s = scaleFactor;
+            break;
+        case CanvasScaleMode::MatchHeight:
+            s = h / rh;
+            break;
         case CanvasScaleMode::MatchWidthOrHeight: {
             const float m = Clamp01(std::isfinite(matchWidthOrHeight) ? matchWidthOrHeight : 1.0f);
             s = std::exp2(std::log2(w / rw) * (1.0f - m) + std::log2(h / rh) * m);

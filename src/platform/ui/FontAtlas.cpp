@@ -19,7 +19,8 @@
 namespace dw {
 
 namespace {
-constexpr float kBuckets[FontAtlas::kBucketCount] = {10, 12, 14, 16, 19, 22, 26, 30, 36, 42, 50, 60, 72, 86, 100};
+constexpr float kBuckets[FontAtlas::kBucketCount] = {10, 12, 14, 16, 19, 22, 26, 30,
+                                                     36, 42, 50, 60, 72, 86, 100};
 constexpr int kPad = 2;  // empty texels around each glyph so bilinear filtering stays inside it
 }  // namespace
 
@@ -80,12 +81,17 @@ int FontAtlas::BucketFor(float pixelSize) {
     return kBucketCount - 1;
 }
 
-float FontAtlas::BucketPixels(int bucket) { return kBuckets[std::clamp(bucket, 0, kBucketCount - 1)]; }
+float FontAtlas::BucketPixels(int bucket) {
+    return kBuckets[std::clamp(bucket, 0, kBucketCount - 1)];
+}
 
-float FontAtlas::OutlinePixels(int bucket) { return std::max(1.0f, std::round(BucketPixels(bucket) / 14.0f)); }
+float FontAtlas::OutlinePixels(int bucket) {
+    return std::max(1.0f, std::round(BucketPixels(bucket) / 14.0f));
+}
 
 uint32_t FontAtlas::Normalise(uint32_t cp) {
-    if (cp < static_cast<uint32_t>(kFirstCodepoint) || cp > static_cast<uint32_t>(kLastCodepoint) || (cp >= 127 && cp < 160))
+    if (cp < static_cast<uint32_t>(kFirstCodepoint) || cp > static_cast<uint32_t>(kLastCodepoint) ||
+        (cp >= 127 && cp < 160))
         return '?';
     return cp;
 }
@@ -109,7 +115,9 @@ float FontAtlas::LineHeight(int bucket) const {
 float FontAtlas::Kerning(uint32_t left, uint32_t right, int bucket) const {
     if (!loaded_) return 0.0f;
     const float s = stbtt_ScaleForMappingEmToPixels(&font_->info, BucketPixels(bucket));
-    return stbtt_GetCodepointKernAdvance(&font_->info, static_cast<int>(Normalise(left)), static_cast<int>(Normalise(right))) * s;
+    return stbtt_GetCodepointKernAdvance(&font_->info, static_cast<int>(Normalise(left)),
+                                         static_cast<int>(Normalise(right))) *
+           s;
 }
 
 const GlyphInfo& FontAtlas::Glyph(uint32_t codepoint, int bucket, bool outline) {
@@ -159,8 +167,9 @@ bool FontAtlas::Rasterise(uint32_t cp, int bucket, bool outline, GlyphInfo& g) {
         return false;
     }
     scratch_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-    stbtt_MakeCodepointBitmap(info, &scratch_[static_cast<size_t>(border) * static_cast<size_t>(w) + static_cast<size_t>(border)],
-                              gw, gh, w, scale, scale, static_cast<int>(cp));
+    stbtt_MakeCodepointBitmap(
+        info, &scratch_[static_cast<size_t>(border) * static_cast<size_t>(w) + static_cast<size_t>(border)],
+        gw, gh, w, scale, scale, static_cast<int>(cp));
 
     // Outline: coverage of the glyph grown by r texels with a soft one-texel rim.
     dilated_.assign(scratch_.size(), 0);
@@ -175,13 +184,17 @@ bool FontAtlas::Rasterise(uint32_t cp, int bucket, bool outline, GlyphInfo& g) {
                     for (int dx = -r - 1; dx <= r + 1; ++dx) {
                         const int sx = x + dx;
                         if (sx < 0 || sx >= w) continue;
-                        const float cov = scratch_[static_cast<size_t>(sy) * static_cast<size_t>(w) + static_cast<size_t>(sx)] / 255.0f;
+                        const float cov = scratch_[static_cast<size_t>(sy) * static_cast<size_t>(w) +
+                                                   static_cast<size_t>(sx)] /
+                                          255.0f;
                         if (cov <= best) continue;
-                        const float weight = Clamp01(reach - std::sqrt(static_cast<float>(dx * dx + dy * dy)));
+                        const float weight =
+                            Clamp01(reach - std::sqrt(static_cast<float>(dx * dx + dy * dy)));
                         best = std::max(best, cov * weight);
                     }
                 }
-                dilated_[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = static_cast<uint8_t>(best * 255.0f + 0.5f);
+                dilated_[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+                    static_cast<uint8_t>(best * 255.0f + 0.5f);
             }
         }
     }

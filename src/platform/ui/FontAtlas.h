@@ -1,20 +1,20 @@
 // One TrueType font rasterised on demand into a shared glyph texture, at a ladder of pixel sizes.
 #pragma once
 
-#include "platform/core/Math.h"
-#include "platform/render/Texture.h"
-
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
+#include "platform/render/Texture.h"
+
 namespace dw {
 
 struct GlyphInfo {
-    bool ready = false;    // looked at (rasterised or found empty)
-    bool drawn = false;    // has pixels in the atlas
+    bool ready = false;               // looked at (rasterised or found empty)
+    bool drawn = false;               // has pixels in the atlas
     Vec2 boxMin{0, 0}, boxMax{0, 0};  // bitmap box from the pen on the baseline, pixels, y up
     Vec2 uvMin{0, 0}, uvMax{0, 0};    // atlas rect; uvMin is the box's top-left
     float advance = 0.0f;             // pixels

@@ -14,7 +14,9 @@ public:
     // Multiplies the colour; buttons set it for their hover and pressed looks.
     void SetTint(const Color& tint) { tint_ = tint; }
     const Color& Tint() const { return tint_; }
-    Color DrawColor() const { return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a}; }
+    Color DrawColor() const {
+        return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a};
+    }
 
     bool ReceivesPointer() const override { return raycastTarget; }
 

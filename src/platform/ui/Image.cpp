@@ -1,9 +1,9 @@
 // Image geometry: whole, linear fills, and radial fills as columns clipped to the swept sector.
 #include "platform/ui/Image.h"
 
-#include "platform/render/UiBatch.h"
-
 #include <cmath>
+
+#include "platform/render/UiBatch.h"
 
 namespace dw {
 
@@ -23,16 +23,20 @@ int Image::CoveredRects(UiRect* out, int capacity) const {
         case ImageFill::Horizontal: {
             if (amount <= 0.0f) return 0;
             UiRect part = r;
-            if (fillOrigin == 1) part.min.x = r.max.x - w * amount;
-            else part.max.x = r.min.x + w * amount;
+            if (fillOrigin == 1)
+                part.min.x = r.max.x - w * amount;
+            else
+                part.max.x = r.min.x + w * amount;
             out[0] = part;
             return 1;
         }
         case ImageFill::Vertical: {
             if (amount <= 0.0f) return 0;
             UiRect part = r;
-            if (fillOrigin == 1) part.min.y = r.max.y - h * amount;
-            else part.max.y = r.min.y + h * amount;
+            if (fillOrigin == 1)
+                part.min.y = r.max.y - h * amount;
+            else
+                part.max.y = r.min.y + h * amount;
             out[0] = part;
             return 1;
         }
@@ -60,11 +64,16 @@ int Image::CoveredRects(UiRect* out, int capacity) const {
         const float x1 = r.min.x + w * static_cast<float>(i + 1) / static_cast<float>(columns);
         float u = ((x0 + x1) * 0.5f - c.x) / (w * 0.5f);  // -1..1
         if (!fillClockwise) u = -u;
-        float v0, v1;  // covered -1..1 range on this column
+        float v0, v1;    // covered -1..1 range on this column
         if (u > 0.0f) {  // right half: swept first
-            if (theta >= kTwoPi * 0.5f) { v0 = -1.0f; v1 = 1.0f; }
-            else { v0 = std::max(-1.0f, u * cotTheta); v1 = 1.0f; }
-        } else {         // left half: swept after the bottom
+            if (theta >= kTwoPi * 0.5f) {
+                v0 = -1.0f;
+                v1 = 1.0f;
+            } else {
+                v0 = std::max(-1.0f, u * cotTheta);
+                v1 = 1.0f;
+            }
+        } else {  // left half: swept after the bottom
             if (theta <= kTwoPi * 0.5f) continue;
             v0 = -1.0f;
             v1 = std::min(1.0f, u * cotTheta);
@@ -94,8 +103,10 @@ void Image::Emit(UiDrawContext& ctx) {
         if (q.texture) {
             // Element y grows upward, texture v downward from the top-left.
             const Vec2 span = sprite.uvMax - sprite.uvMin;
-            q.uvMin = {sprite.uvMin.x + span.x * (p.min.x - r.min.x) / w, sprite.uvMin.y + span.y * (r.max.y - p.max.y) / h};
-            q.uvMax = {sprite.uvMin.x + span.x * (p.max.x - r.min.x) / w, sprite.uvMin.y + span.y * (r.max.y - p.min.y) / h};
+            q.uvMin = {sprite.uvMin.x + span.x * (p.min.x - r.min.x) / w,
+                       sprite.uvMin.y + span.y * (r.max.y - p.max.y) / h};
+            q.uvMax = {sprite.uvMin.x + span.x * (p.max.x - r.min.x) / w,
+                       sprite.uvMin.y + span.y * (r.max.y - p.min.y) / h};
         }
         ctx.batch.Add(q);
     }

@@ -10,13 +10,13 @@ enum class ImageFill { None, Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
 public:
-    Sprite sprite;                   // no texture: plain colour
+    Sprite sprite;  // no texture: plain colour
     ImageFill fillMethod = ImageFill::None;
-    float fillAmount = 1.0f;         // 0..1 of the image shown (with a fill method)
+    float fillAmount = 1.0f;  // 0..1 of the image shown (with a fill method)
     // Horizontal: 0 fills from the left, 1 from the right. Vertical: 0 from the bottom, 1 from the
     // top. Radial360: the sweep starts at the top.
     int fillOrigin = 0;
-    bool fillClockwise = true;       // Radial360
+    bool fillClockwise = true;  // Radial360
 
     void Emit(UiDrawContext& ctx) override;
 

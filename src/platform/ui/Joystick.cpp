@@ -14,8 +14,10 @@ void Joystick::Track(Vec2 pixel) {
     }
     Vec2 v = (layout_.ScreenToLocal(pixel) - r.Center()) / radius;
     const float len = glm::length(v);
-    if (!std::isfinite(len) || len < deadZone) v = {0, 0};
-    else if (len > 1.0f) v /= len;  // held past the rim: full deflection in that direction
+    if (!std::isfinite(len) || len < deadZone)
+        v = {0, 0};
+    else if (len > 1.0f)
+        v /= len;  // held past the rim: full deflection in that direction
     value_ = v;
 }
 

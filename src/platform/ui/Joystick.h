@@ -19,12 +19,12 @@ enum class JoystickRole {
 class Joystick : public UiElement {
 public:
     JoystickRole role = JoystickRole::Move;
-    Ref<RectTransform> knob;     // moved by anchored position to show the stick; optional
-    float handleRange = 1.0f;    // full deflection at this fraction of the area's radius
-    float deadZone = 0.0f;       // magnitudes below this read 0
-    bool showDeviceInput = true; // the knob also shows keyboard / gamepad / mouse input
-    UiEvent onPress;             // the stick became held
-    UiEvent onRelease;           // the stick stopped being held
+    Ref<RectTransform> knob;      // moved by anchored position to show the stick; optional
+    float handleRange = 1.0f;     // full deflection at this fraction of the area's radius
+    float deadZone = 0.0f;        // magnitudes below this read 0
+    bool showDeviceInput = true;  // the knob also shows keyboard / gamepad / mouse input
+    UiEvent onPress;              // the stick became held
+    UiEvent onRelease;            // the stick stopped being held
 
     // The stick's own deflection from a finger, each axis -1..1, length at most 1.
     Vec2 Value() const { return value_; }
@@ -32,8 +32,12 @@ public:
     bool IsTouched() const { return touched_; }
     // Touched, or held through the desktop mapping: what the game's fire and move buttons read.
     bool IsHeld() const { return held_; }
-    StickAxis HorizontalAxis() const { return role == JoystickRole::Move ? StickAxis::Horizontal : StickAxis::HorizontalR; }
-    StickAxis VerticalAxis() const { return role == JoystickRole::Move ? StickAxis::Vertical : StickAxis::VerticalR; }
+    StickAxis HorizontalAxis() const {
+        return role == JoystickRole::Move ? StickAxis::Horizontal : StickAxis::HorizontalR;
+    }
+    StickAxis VerticalAxis() const {
+        return role == JoystickRole::Move ? StickAxis::Vertical : StickAxis::VerticalR;
+    }
 
     void OnLayout() override;
     bool ReceivesPointer() const override { return true; }

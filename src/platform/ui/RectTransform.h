@@ -13,15 +13,23 @@ namespace dw {
 // rotation place the element as well.
 class RectTransform : public Component {
 public:
-    Vec2 anchorMin{0.5f, 0.5f};      // parent-rect fractions, (0, 0) bottom-left
+    Vec2 anchorMin{0.5f, 0.5f};  // parent-rect fractions, (0, 0) bottom-left
     Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};          // own-rect fraction the position and scale refer to
-    Vec2 anchoredPosition{0, 0};     // pivot offset from the anchors' reference point
-    Vec2 sizeDelta{100, 100};        // size beyond the span between the anchors
+    Vec2 pivot{0.5f, 0.5f};       // own-rect fraction the position and scale refer to
+    Vec2 anchoredPosition{0, 0};  // pivot offset from the anchors' reference point
+    Vec2 sizeDelta{100, 100};     // size beyond the span between the anchors
 
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin = min;
+        anchorMax = max;
+    }
     // Fill the parent rect, inset by nothing.
-    void Stretch() { anchorMin = {0, 0}; anchorMax = {1, 1}; sizeDelta = {0, 0}; anchoredPosition = {0, 0}; }
+    void Stretch() {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        sizeDelta = {0, 0};
+        anchoredPosition = {0, 0};
+    }
     // A fixed-size rect at an anchor point of the parent, placed by its pivot.
     void Place(Vec2 anchor, Vec2 pivotFraction, Vec2 position, Vec2 size) {
         anchorMin = anchorMax = anchor;

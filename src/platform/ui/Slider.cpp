@@ -33,12 +33,16 @@ void Slider::SetNormalizedValue(float t) {
 
 void Slider::OnLayout() {
     const float t = NormalizedValue();
-    const bool reverse = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
-    const int axis = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
+    const bool reverse =
+        direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+    const int axis =
+        direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
     if (RectTransform* fill = fillRect.Get()) {
         Vec2 a0{0, 0}, a1{1, 1};
-        if (reverse) a0[axis] = 1.0f - t;
-        else a1[axis] = t;
+        if (reverse)
+            a0[axis] = 1.0f - t;
+        else
+            a1[axis] = t;
         fill->anchorMin = a0;
         fill->anchorMax = a1;
     }
@@ -57,7 +61,8 @@ void Slider::OnLayout() {
 void Slider::DragTo(Vec2 pixel) {
     const UiRect r = layout_.rect;
     const Vec2 local = layout_.ScreenToLocal(pixel);
-    const bool horizontal = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
+    const bool horizontal =
+        direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
     float t = horizontal ? (r.Width() > 0 ? (local.x - r.min.x) / r.Width() : 0.0f)
                          : (r.Height() > 0 ? (local.y - r.min.y) / r.Height() : 0.0f);
     if (direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom) t = 1.0f - t;

@@ -17,7 +17,7 @@ public:
     float maxValue = 1.0f;
     SliderDirection direction = SliderDirection::LeftToRight;
     bool wholeNumbers = false;
-    bool interactable = false;     // HUD bars only show; settings sliders can be dragged
+    bool interactable = false;  // HUD bars only show; settings sliders can be dragged
     // The fill rect is stretched from the start to the value by its anchors; the handle's anchors
     // are moved to the value. Either may be unset. A fill image with a fill method gets its
     // fillAmount set instead (for radial bars).

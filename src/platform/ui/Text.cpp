@@ -1,10 +1,10 @@
 // Text layout (UTF-8, kerning, word wrap, alignment) cached per text and drawn as glyph quads.
 #include "platform/ui/Text.h"
 
+#include <cmath>
+
 #include "platform/render/UiBatch.h"
 #include "platform/ui/FontAtlas.h"
-
-#include <cmath>
 
 namespace dw {
 
@@ -18,9 +18,16 @@ uint32_t NextCodepoint(const std::string& s, size_t& i) {
     }
     int len = 0;
     uint32_t cp = 0;
-    if ((b0 & 0xE0) == 0xC0) { len = 2; cp = b0 & 0x1F; }
-    else if ((b0 & 0xF0) == 0xE0) { len = 3; cp = b0 & 0x0F; }
-    else if ((b0 & 0xF8) == 0xF0) { len = 4; cp = b0 & 0x07; }
+    if ((b0 & 0xE0) == 0xC0) {
+        len = 2;
+        cp = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        len = 3;
+        cp = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        len = 4;
+        cp = b0 & 0x07;
+    }
     if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
         ++i;
         return '?';
@@ -37,8 +44,12 @@ uint32_t NextCodepoint(const std::string& s, size_t& i) {
     return cp;
 }
 
-int Column(TextAlign a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
-int Row(TextAlign a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
+int Column(TextAlign a) {
+    return static_cast<int>(a) % 3;
+}  // 0 left, 1 centre, 2 right
+int Row(TextAlign a) {
+    return static_cast<int>(a) / 3;
+}  // 0 upper, 1 middle, 2 lower
 }  // namespace
 
 void Text::Rebuild(FontAtlas& font, int bucket) {
@@ -106,21 +117,31 @@ void Text::Rebuild(FontAtlas& font, int bucket) {
     const float blockH = ascent + descent + lineH * static_cast<float>(std::max(0, lineCount_ - 1));
     float top;
     switch (Row(alignment)) {
-        case 0: top = rectSize.y; break;
-        case 1: top = (rectSize.y + blockH) * 0.5f; break;
-        default: top = blockH; break;
+        case 0:
+            top = rectSize.y;
+            break;
+        case 1:
+            top = (rectSize.y + blockH) * 0.5f;
+            break;
+        default:
+            top = blockH;
+            break;
     }
     for (int line = 0; line < lineCount_; ++line) {
         const size_t b = static_cast<size_t>(lineStarts_[static_cast<size_t>(line) * 2]);
         const size_t e = static_cast<size_t>(lineStarts_[static_cast<size_t>(line) * 2 + 1]);
         const float w = lineWidths_[static_cast<size_t>(line)];
-        float x = Column(alignment) == 0 ? 0.0f : Column(alignment) == 1 ? (rectSize.x - w) * 0.5f : rectSize.x - w;
+        float x = Column(alignment) == 0   ? 0.0f
+                  : Column(alignment) == 1 ? (rectSize.x - w) * 0.5f
+                                           : rectSize.x - w;
         const float baseline = top - ascent - lineH * static_cast<float>(line);
         for (size_t i = b; i < e; ++i) {
             const GlyphInfo& g = font.Glyph(codepoints_[i], bucket, outline);
             if (g.drawn) {
                 glyphs_.push_back({{x + g.boxMin.x * k, baseline + g.boxMin.y * k},
-                                   {x + g.boxMax.x * k, baseline + g.boxMax.y * k}, g.uvMin, g.uvMax});
+                                   {x + g.boxMax.x * k, baseline + g.boxMax.y * k},
+                                   g.uvMin,
+                                   g.uvMax});
             }
             x += advanceOf(i);
         }
@@ -138,8 +159,9 @@ void Text::Emit(UiDrawContext& ctx) {
     const int bucket = FontAtlas::BucketFor(drawnPixelSize_);
     const Vec2 rectSize = layout_.rect.Size();
     // Rebuilt only when something that moves glyphs changed; the atlas only ever appends.
-    if (builtText_ != text || builtSize_ != fontSize || builtBucket_ != bucket || builtRectSize_ != rectSize ||
-        builtAlign_ != alignment || builtOutline_ != outline || builtWrap_ != wrap || builtSpacing_ != lineSpacing) {
+    if (builtText_ != text || builtSize_ != fontSize || builtBucket_ != bucket ||
+        builtRectSize_ != rectSize || builtAlign_ != alignment || builtOutline_ != outline ||
+        builtWrap_ != wrap || builtSpacing_ != lineSpacing) {
         builtText_.assign(text);
         builtSize_ = fontSize;
         builtBucket_ = bucket;
@@ -185,6 +207,8 @@ void Text::Emit(UiDrawContext& ctx) {
 namespace dw {
 
 // Out of line: inlined into callers with literal arguments, GCC 12 warns falsely about overlap here.
-void Text::SetText(std::string_view s) { text.assign(s.data(), s.size()); }
+void Text::SetText(std::string_view s) {
+    text.assign(s.data(), s.size());
+}
 
 }  // namespace dw

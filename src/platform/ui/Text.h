@@ -1,18 +1,28 @@
 // A UI text: the string shown, its size, colour and alignment inside its rect.
 #pragma once
 
-#include "platform/core/Color.h"
-#include "platform/core/Math.h"
-#include "platform/ui/Graphic.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Color.h"
+#include "platform/core/Math.h"
+#include "platform/ui/Graphic.h"
+
 namespace dw {
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // The colour is Graphic::color (white by default).
 class Text : public Graphic {
@@ -20,11 +30,11 @@ public:
     std::string text;        // UTF-8
     float fontSize = 32.0f;  // pixels at the 1280x720 reference resolution
     TextAlign alignment = TextAlign::MiddleCenter;
-    bool outline = true;     // dark outline for legibility over the 3D scene
-    bool shadow = false;     // a drop shadow in addition (or instead)
+    bool outline = true;  // dark outline for legibility over the 3D scene
+    bool shadow = false;  // a drop shadow in addition (or instead)
     Color shadowColor{0, 0, 0, 0.6f};
     Vec2 shadowOffset{2, -2};  // element units
-    bool wrap = true;        // break lines at spaces to fit the rect's width
+    bool wrap = true;          // break lines at spaces to fit the rect's width
     float lineSpacing = 1.0f;
 
     // Assigns without allocating when the capacity suffices.

@@ -1,10 +1,10 @@
 // Base of the UI components the UI system lays out, draws and sends pointer events to.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/ui/UiLayout.h"
-
-#include <cstdint>
 
 namespace dw {
 
@@ -33,9 +33,18 @@ public:
     // Pointers: an element that receives them is hit-tested; the topmost one under a pointer that
     // goes down captures that pointer until it goes up.
     virtual bool ReceivesPointer() const { return false; }
-    virtual void OnPointerDown(int64_t pointer, Vec2 pixel) { (void)pointer; (void)pixel; }
-    virtual void OnPointerMove(int64_t pointer, Vec2 pixel) { (void)pointer; (void)pixel; }
-    virtual void OnPointerUp(int64_t pointer, Vec2 pixel) { (void)pointer; (void)pixel; }
+    virtual void OnPointerDown(int64_t pointer, Vec2 pixel) {
+        (void)pointer;
+        (void)pixel;
+    }
+    virtual void OnPointerMove(int64_t pointer, Vec2 pixel) {
+        (void)pointer;
+        (void)pixel;
+    }
+    virtual void OnPointerUp(int64_t pointer, Vec2 pixel) {
+        (void)pointer;
+        (void)pixel;
+    }
     virtual void OnHover(bool hovered) { (void)hovered; }
     // After this frame's pointers were delivered (BeginFrame); `input` may be nullptr.
     virtual void AfterPointers(InputSystem* input) { (void)input; }

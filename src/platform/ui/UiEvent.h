@@ -1,11 +1,11 @@
 // A UI event (press, release, click...) with the operations the scene builder bound to it.
 #pragma once
 
-#include "platform/core/Ref.h"
-
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "platform/core/Ref.h"
 
 namespace dw {
 
@@ -15,14 +15,16 @@ public:
 
     void Add(Handler handler);
     // Calls target->method() while the target's object lives; a destroyed target is skipped.
-    template <class T> void Bind(T* target, void (T::*method)()) {
+    template <class T>
+    void Bind(T* target, void (T::*method)()) {
         Ref<T> ref(target);
         Add([ref, method] {
             if (T* t = ref.Get()) (t->*method)();
         });
     }
     // The same with a fixed argument, e.g. a map button's index.
-    template <class T, class P, class A> void Bind(T* target, void (T::*method)(P), A argument) {
+    template <class T, class P, class A>
+    void Bind(T* target, void (T::*method)(P), A argument) {
         Ref<T> ref(target);
         Add([ref, method, argument] {
             if (T* t = ref.Get()) (t->*method)(argument);

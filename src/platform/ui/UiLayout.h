@@ -1,9 +1,9 @@
 // Where a UI element ended up in the last layout: its rect in its own units and the map to the screen.
 #pragma once
 
-#include "platform/core/Math.h"
-
 #include <cmath>
+
+#include "platform/core/Math.h"
 
 namespace dw {
 
@@ -23,7 +23,8 @@ struct UiAffine {
     Vec2 scale{1, -1}, offset{0, 0};
     Vec2 Apply(Vec2 p) const { return offset + scale * p; }
     Vec2 Inverse(Vec2 s) const {
-        return {scale.x != 0.0f ? (s.x - offset.x) / scale.x : 0.0f, scale.y != 0.0f ? (s.y - offset.y) / scale.y : 0.0f};
+        return {scale.x != 0.0f ? (s.x - offset.x) / scale.x : 0.0f,
+                scale.y != 0.0f ? (s.y - offset.y) / scale.y : 0.0f};
     }
     // The pixel rect covered by a local rect.
     UiRect Map(const UiRect& r) const {
@@ -33,9 +34,9 @@ struct UiAffine {
 };
 
 struct UiLayout {
-    UiRect rect;         // element units, relative to the element's pivot point
-    UiAffine toScreen;   // element units -> screen pixels
-    UiRect screen;       // pixels, origin top-left
+    UiRect rect;           // element units, relative to the element's pivot point
+    UiAffine toScreen;     // element units -> screen pixels
+    UiRect screen;         // pixels, origin top-left
     bool visible = false;  // laid out this frame and in front of the camera (world canvases)
     float PixelsPerUnit() const { return std::fabs(toScreen.scale.y); }
     Vec2 ScreenToLocal(Vec2 pixel) const { return toScreen.Inverse(pixel); }

@@ -1,6 +1,9 @@
 // UI frame work: canvas layout (screen and world), hit testing, pointer capture and batch filling.
 #include "platform/ui/UiSystem.h"
 
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -9,10 +12,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiElement.h"
-
-#include <glm/gtc/matrix_transform.hpp>
-
-#include <algorithm>
 
 namespace dw {
 
@@ -73,7 +72,8 @@ void UiSystem::LayoutAll(bool emit) {
     // insertion sort keeps activation order among equals and allocates nothing.
     sorted_.assign(canvases_.begin(), canvases_.end());
     auto before = [](const Canvas* a, const Canvas* b) {
-        const bool aw = a->renderMode == CanvasRenderMode::WorldSpace, bw = b->renderMode == CanvasRenderMode::WorldSpace;
+        const bool aw = a->renderMode == CanvasRenderMode::WorldSpace,
+                   bw = b->renderMode == CanvasRenderMode::WorldSpace;
         if (aw != bw) return aw;
         return a->sortingOrder < b->sortingOrder;
     };
@@ -150,7 +150,8 @@ void UiSystem::Visit(GameObject& o, const Node& parent, bool isRoot, const Node&
             node.layout.toScreen.scale = parent.layout.toScreen.scale * scale;
             node.layout.visible = parent.layout.visible;
         } else {
-            node.world = parent.world * glm::translate(Mat4(1.0f), t.LocalPosition() + Vec3(pivotPoint, 0.0f)) *
+            node.world = parent.world *
+                         glm::translate(Mat4(1.0f), t.LocalPosition() + Vec3(pivotPoint, 0.0f)) *
                          glm::mat4_cast(t.LocalRotation()) * glm::scale(Mat4(1.0f), t.LocalScale());
             node.layout.visible = parent.layout.visible && ProjectWorld(node);
         }
@@ -176,7 +177,9 @@ void UiSystem::Visit(GameObject& o, const Node& parent, bool isRoot, const Node&
 UiElement* UiSystem::HitTest(Vec2 pixel) const {
     for (size_t i = hitList_.size(); i-- > 0;) {
         UiElement* e = hitList_[i];
-        if (e->IsActiveAndEnabled() && e->ReceivesPointer() && e->Layout().visible && e->Layout().screen.Contains(pixel)) return e;
+        if (e->IsActiveAndEnabled() && e->ReceivesPointer() && e->Layout().visible &&
+            e->Layout().screen.Contains(pixel))
+            return e;
     }
     return nullptr;
 }
@@ -233,9 +236,13 @@ void UiSystem::BeginFrame() {
         for (int i = 0; i < in->TouchCount(); ++i) {
             const Touch& t = in->GetTouch(i);
             switch (t.phase) {
-                case TouchPhase::Began: PointerDown(t.fingerId, t.position); break;
+                case TouchPhase::Began:
+                    PointerDown(t.fingerId, t.position);
+                    break;
                 case TouchPhase::Moved:
-                case TouchPhase::Stationary: PointerMove(t.fingerId, t.position); break;
+                case TouchPhase::Stationary:
+                    PointerMove(t.fingerId, t.position);
+                    break;
                 case TouchPhase::Ended:
                 case TouchPhase::Canceled:
                     PointerMove(t.fingerId, t.position);
@@ -247,13 +254,16 @@ void UiSystem::BeginFrame() {
         for (Capture& c : captures_) {
             if (!c.used || c.pointer == UiElement::kMousePointer) continue;
             bool present = false;
-            for (int i = 0; i < in->TouchCount() && !present; ++i) present = in->GetTouch(i).fingerId == c.pointer;
+            for (int i = 0; i < in->TouchCount() && !present; ++i)
+                present = in->GetTouch(i).fingerId == c.pointer;
             if (!present) PointerUp(c.pointer, in->PointerPosition());
         }
         const Vec2 m = in->MousePosition();
         if (in->GetMouseButtonDown(MouseButton::Left)) PointerDown(UiElement::kMousePointer, m);
-        if (in->GetMouseButton(MouseButton::Left) || in->GetMouseButtonUp(MouseButton::Left)) PointerMove(UiElement::kMousePointer, m);
-        if (in->GetMouseButtonUp(MouseButton::Left) || (!in->GetMouseButton(MouseButton::Left) && FindCapture(UiElement::kMousePointer)))
+        if (in->GetMouseButton(MouseButton::Left) || in->GetMouseButtonUp(MouseButton::Left))
+            PointerMove(UiElement::kMousePointer, m);
+        if (in->GetMouseButtonUp(MouseButton::Left) ||
+            (!in->GetMouseButton(MouseButton::Left) && FindCapture(UiElement::kMousePointer)))
             PointerUp(UiElement::kMousePointer, m);
 
         UiElement* over = in->MousePresent() && in->TouchCount() == 0 ? HitTest(m) : nullptr;

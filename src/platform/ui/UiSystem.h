@@ -1,16 +1,16 @@
 // Lays out the active canvases, routes touches and the mouse to UI controls, and fills the UI batch.
 #pragma once
 
+#include <array>
+#include <memory>
+#include <vector>
+
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/render/UiDrawSource.h"
 #include "platform/ui/FontAtlas.h"
 #include "platform/ui/UiLayout.h"
-
-#include <array>
-#include <memory>
-#include <vector>
 
 namespace dw {
 

@@ -1,21 +1,21 @@
 // The synthesised sound set: every sound present, audible, unclipped, of a sensible length and
 // character. With DEADWAVE_SOUND_DIR set, the sounds are also written there as WAV files.
-#include "content/audio/SoundSet.h"
-#include "content/audio/Synth.h"
-#include "content/audio/WavFile.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "content/audio/SoundSet.h"
+#include "content/audio/Synth.h"
+#include "content/audio/WavFile.h"
+
 namespace dw {
 namespace {
 
 struct Measure {
     float length = 0, peak = 0, rms = 0;
-    int fullScale = 0;       // samples at the 16-bit limit (clipping)
+    int fullScale = 0;             // samples at the 16-bit limit (clipping)
     float crossingsPerSecond = 0;  // brightness / pitch proxy
 };
 
@@ -43,11 +43,15 @@ Measure Measure(const AudioClip& c, float from = 0.0f, float to = 1e9f) {
 
 TEST(SoundSet, EverySoundIsAudibleUnclippedAndOfItsLength) {
     const SoundSet& set = SoundSet::Game();
-    const struct { const char* name; float minLen, maxLen; } table[] = {
-        {"ShotSmall", 0.15f, 0.4f}, {"ShotMid", 0.3f, 0.6f}, {"ShotHeavy", 0.5f, 0.9f}, {"Explosion", 1.2f, 2.5f},
-        {"Footstep1", 0.08f, 0.25f}, {"Footstep2", 0.08f, 0.25f}, {"Hit", 0.1f, 0.35f}, {"Squish", 0.2f, 0.6f},
-        {"Punch", 0.15f, 0.4f}, {"Coin", 0.3f, 0.7f}, {"Cheer", 1.0f, 2.5f}, {"Jingle", 0.6f, 1.6f},
-        {"Click", 0.02f, 0.08f}, {"ZombieGroan", 0.8f, 2.5f}, {"MusicLoop", 3.0f, 12.0f}, {"AmbientLoop", 3.0f, 12.0f}};
+    const struct {
+        const char* name;
+        float minLen, maxLen;
+    } table[] = {{"ShotSmall", 0.15f, 0.4f},  {"ShotMid", 0.3f, 0.6f},     {"ShotHeavy", 0.5f, 0.9f},
+                 {"Explosion", 1.2f, 2.5f},   {"Footstep1", 0.08f, 0.25f}, {"Footstep2", 0.08f, 0.25f},
+                 {"Hit", 0.1f, 0.35f},        {"Squish", 0.2f, 0.6f},      {"Punch", 0.15f, 0.4f},
+                 {"Coin", 0.3f, 0.7f},        {"Cheer", 1.0f, 2.5f},       {"Jingle", 0.6f, 1.6f},
+                 {"Click", 0.02f, 0.08f},     {"ZombieGroan", 0.8f, 2.5f}, {"MusicLoop", 3.0f, 12.0f},
+                 {"AmbientLoop", 3.0f, 12.0f}};
     ASSERT_EQ(std::size(table), std::size(SoundSet::kNames));
     const char* outDir = std::getenv("DEADWAVE_SOUND_DIR");
     for (const auto& row : table) {
@@ -117,7 +121,8 @@ TEST(Synth, SweepsFiltersAndEnvelopes) {
     EXPECT_GT(Measure(*burst, 0.0f, 0.1f).rms, 5.0f * Measure(*burst, 0.5f, 0.6f).rms);  // decayed
     Synth dark(1.0f, 8000, 9u);
     dark.Add(Synth::Noise{0.0f, 1.0f, 0.5f, {0.0f, 1.0f, 0.0f}, 300.0f, 300.0f, 0.0f, 0.0f, 0.0f});
-    EXPECT_LT(Measure(*dark.ToClip("d")).crossingsPerSecond, 0.5f * Measure(*burst, 0.0f, 0.05f).crossingsPerSecond);
+    EXPECT_LT(Measure(*dark.ToClip("d")).crossingsPerSecond,
+              0.5f * Measure(*burst, 0.0f, 0.05f).crossingsPerSecond);
     Synth empty(0.0f);
     EXPECT_TRUE(empty.Normalize(0.9f).ToClip("e")->Samples().empty());
 }

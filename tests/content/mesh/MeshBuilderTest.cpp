@@ -1,11 +1,11 @@
 // Every primitive is closed, faces outward with the engine's winding, and stays inside its size.
-#include "content/mesh/MeshBuilder.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <tuple>
+
+#include "content/mesh/MeshBuilder.h"
 
 namespace dw {
 namespace {
@@ -19,23 +19,67 @@ struct ShapeCase {
 
 // Edges keyed by quantised end points; a closed surface uses each directed edge once and its reverse once.
 using Key = std::tuple<int, int, int>;
-Key Q(const Vec3& p) { return {static_cast<int>(std::lround(p.x * 1e4)), static_cast<int>(std::lround(p.y * 1e4)), static_cast<int>(std::lround(p.z * 1e4))}; }
+Key Q(const Vec3& p) {
+    return {static_cast<int>(std::lround(p.x * 1e4)), static_cast<int>(std::lround(p.y * 1e4)),
+            static_cast<int>(std::lround(p.z * 1e4))};
+}
 
 TEST(MeshBuilderTest, PrimitivesAreClosedOutwardFacingAndSized) {
     const ShapeCase cases[] = {
-        {"box", [](MeshBuilder& b) { b.Box({0, 0, 0}, {2, 1, 4}); }, {1, 0.5f, 2}, true},
-        {"rounded box", [](MeshBuilder& b) { b.RoundedBox({0, 0, 0}, {2, 1, 4}, 0.2f); }, {1, 0.5f, 2}, true},
-        {"capsule", [](MeshBuilder& b) { b.Capsule({0, 0, 0}, 0.5f, 2.0f, 8, 3); }, {0.5f, 1.0f, 0.5f}, true},
-        {"cylinder", [](MeshBuilder& b) { b.Cylinder({0, 0, 0}, 1.0f, 2.0f, 12); }, {1, 1, 1}, true},
-        {"cone", [](MeshBuilder& b) { b.Cone({0, -1, 0}, 1.0f, 2.0f, 9); }, {1, 1, 1}, true},
-        {"sphere", [](MeshBuilder& b) { b.Sphere({0, 0, 0}, 1.0f, 10, 6); }, {1, 1, 1}, true},
-        {"concave prism", [](MeshBuilder& b) {
+        {"box",
+         [](MeshBuilder& b) {
+             b.Box({0, 0, 0}, {2, 1, 4});
+         },
+         {1, 0.5f, 2},
+         true},
+        {"rounded box",
+         [](MeshBuilder& b) {
+             b.RoundedBox({0, 0, 0}, {2, 1, 4}, 0.2f);
+         },
+         {1, 0.5f, 2},
+         true},
+        {"capsule",
+         [](MeshBuilder& b) {
+             b.Capsule({0, 0, 0}, 0.5f, 2.0f, 8, 3);
+         },
+         {0.5f, 1.0f, 0.5f},
+         true},
+        {"cylinder",
+         [](MeshBuilder& b) {
+             b.Cylinder({0, 0, 0}, 1.0f, 2.0f, 12);
+         },
+         {1, 1, 1},
+         true},
+        {"cone",
+         [](MeshBuilder& b) {
+             b.Cone({0, -1, 0}, 1.0f, 2.0f, 9);
+         },
+         {1, 1, 1},
+         true},
+        {"sphere",
+         [](MeshBuilder& b) {
+             b.Sphere({0, 0, 0}, 1.0f, 10, 6);
+         },
+         {1, 1, 1},
+         true},
+        {"concave prism",
+         [](MeshBuilder& b) {
              b.ExtrudedPolygon({{-1, -1}, {1, -1}, {1, 1}, {0, 0}, {-1, 1}}, -0.5f, 1.0f);
-         }, {1, 0.5f, 1}, true},
-        {"clockwise prism", [](MeshBuilder& b) {
+         },
+         {1, 0.5f, 1},
+         true},
+        {"clockwise prism",
+         [](MeshBuilder& b) {
              b.ExtrudedPolygon({{-1, 1}, {1, 1}, {1, -1}, {-1, -1}}, -0.5f, 1.0f);
-         }, {1, 0.5f, 1}, true},
-        {"plane", [](MeshBuilder& b) { b.Plane({0, 0, 0}, {2, 2}); }, {1, 0, 1}, false},
+         },
+         {1, 0.5f, 1},
+         true},
+        {"plane",
+         [](MeshBuilder& b) {
+             b.Plane({0, 0, 0}, {2, 2});
+         },
+         {1, 0, 1},
+         false},
     };
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -49,7 +93,8 @@ TEST(MeshBuilderTest, PrimitivesAreClosedOutwardFacingAndSized) {
         std::map<std::pair<Key, Key>, int> edges;
         Vec3 lo(1e9f), hi(-1e9f);
         for (size_t i = 0; i < d.indices.size(); i += 3) {
-            const Vec3 a = d.positions[d.indices[i]], p = d.positions[d.indices[i + 1]], q = d.positions[d.indices[i + 2]];
+            const Vec3 a = d.positions[d.indices[i]], p = d.positions[d.indices[i + 1]],
+                       q = d.positions[d.indices[i + 2]];
             // Counter-clockwise from outside in the left-handed world: the raw cross product points in.
             const Vec3 n = -glm::normalize(glm::cross(p - a, q - a));
             EXPECT_NEAR(glm::length(n - d.normals[d.indices[i]]), 0.0f, 1e-3f);
@@ -99,7 +144,9 @@ TEST(MeshBuilderTest, PlacementMovesShapesAndColoursStick) {
 
 TEST(MeshBuilderTest, DegenerateInputAddsNothing) {
     MeshBuilder b;
-    b.ExtrudedPolygon({{0, 0}, {1, 0}}, 0, 1).ExtrudedPolygon({{0, 0}, {1, 0}, {2, 0}}, 0, 1).Box({0, 0, 0}, {0, 0, 0});
+    b.ExtrudedPolygon({{0, 0}, {1, 0}}, 0, 1)
+        .ExtrudedPolygon({{0, 0}, {1, 0}, {2, 0}}, 0, 1)
+        .Box({0, 0, 0}, {0, 0, 0});
     EXPECT_EQ(b.TriangleCount(), 0u);
 }
 

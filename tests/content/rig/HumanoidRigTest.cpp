@@ -1,5 +1,9 @@
 // The segmented humanoid and its clips: bones and meshes, every track lands on a bone, the game's
 // controllers react to their parameters, and the preview scene animates without faults.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
 #include "content/rig/HumanoidAnimations.h"
 #include "content/rig/HumanoidRig.h"
 #include "content/scenes/AnimPreviewScene.h"
@@ -8,19 +12,18 @@
 #include "platform/render/MeshRenderer.h"
 #include "support/TestWorld.h"
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 namespace dw {
 namespace {
 
-const char* const kClips[] = {"Idle", "Walk", "Run", "RunBack", "StrafeL", "StrafeR", "Aim", "Fire", "FireLoop",
-                              "Reload", "Hurt1", "Hurt2", "Hurt3", "AimSmall", "FireSmall", "AimMid", "FireMid",
-                              "AimBig", "FireBig", "AimHeavy", "FireHeavy", "ZombieWalk", "ZombieRun",
-                              "ZombieAttack", "ZombieShoot", "Victory1", "Victory2", "Victory3", "Dizzy"};
+const char* const kClips[] = {
+    "Idle",        "Walk",     "Run",      "RunBack",  "StrafeL",   "StrafeR",    "Aim",       "Fire",
+    "FireLoop",    "Reload",   "Hurt1",    "Hurt2",    "Hurt3",     "AimSmall",   "FireSmall", "AimMid",
+    "FireMid",     "AimBig",   "FireBig",  "AimHeavy", "FireHeavy", "ZombieWalk", "ZombieRun", "ZombieAttack",
+    "ZombieShoot", "Victory1", "Victory2", "Victory3", "Dizzy"};
 
-bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 class RigFixture : public ::testing::Test {
 protected:
@@ -46,7 +49,8 @@ TEST_F(RigFixture, BonesHaveMeshesAndEveryClipTrackFindsItsBone) {
         const AnimClipRef clip = HumanoidAnimations::Clip(name);
         ASSERT_TRUE(clip) << name;
         EXPECT_GT(clip->Length(), 0.0f) << name;
-        for (const AnimTrack& t : clip->Tracks()) EXPECT_TRUE(hero->transform().Find(t.path)) << name << " " << t.path;
+        for (const AnimTrack& t : clip->Tracks())
+            EXPECT_TRUE(hero->transform().Find(t.path)) << name << " " << t.path;
     }
     EXPECT_EQ(HumanoidAnimations::Clip("NoSuchClip"), nullptr);
 
@@ -54,7 +58,8 @@ TEST_F(RigFixture, BonesHaveMeshesAndEveryClipTrackFindsItsBone) {
     tall.name = "Tall";
     tall.height = 1.2f;
     GameObject* t = HumanoidRig::Build(tw.world(), tall);
-    EXPECT_NEAR(t->transform().Find(HumanoidRig::kHead)->Position().y, At(HumanoidRig::kHead).y * 1.2f, 1e-3f);
+    EXPECT_NEAR(t->transform().Find(HumanoidRig::kHead)->Position().y, At(HumanoidRig::kHead).y * 1.2f,
+                1e-3f);
 }
 
 TEST_F(RigFixture, HeroWalksOnForwardAndReactsToTriggers) {

@@ -1,6 +1,10 @@
 // The UI preview scene headless: its HUD fills the batch, its buttons reach the director, and the
 // painted batch shows the sticks and texts where they were placed. Set DEADWAVE_UI_PNG to a path
 // to keep the painted frame.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
 #include "content/SceneCatalog.h"
 #include "content/demo/UiPreviewDirector.h"
 #include "content/scenes/UiPreviewScene.h"
@@ -10,10 +14,6 @@
 #include "platform/ui/UiSystem.h"
 #include "support/TestWorld.h"
 #include "tools/UiBatchPainter.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace dw {
 namespace {

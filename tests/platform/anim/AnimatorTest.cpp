@@ -1,4 +1,8 @@
 // Animator parameters, state machine transitions, blending, animation sets and property tracks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
 #include "platform/anim/AnimProperty.h"
 #include "platform/anim/AnimatedProperty.h"
 #include "platform/anim/AnimationSet.h"
@@ -6,10 +10,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "support/TestWorld.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace dw {
 namespace {
@@ -154,11 +154,15 @@ TEST_F(AnimFixture, DisabledAnimatorLeavesPoseUnchanged) {
 TEST_F(AnimFixture, BlendTreesFollowForwardAndTurn) {
     auto c = std::make_shared<AnimatorController>();
     c->AddBlend2D("Move", "Turn", "Forward",
-                  {{Pose("Idle", 0.0f), {0, 0}}, {Pose("Run", 10.0f), {0, 1}}, {Pose("Back", -10.0f), {0, -1}},
-                   {Pose("StrafeR", 20.0f), {1, 0}}, {Pose("StrafeL", -20.0f), {-1, 0}}});
+                  {{Pose("Idle", 0.0f), {0, 0}},
+                   {Pose("Run", 10.0f), {0, 1}},
+                   {Pose("Back", -10.0f), {0, -1}},
+                   {Pose("StrafeR", 20.0f), {1, 0}},
+                   {Pose("StrafeL", -20.0f), {-1, 0}}});
     anim->SetController(c);
-    const struct { float turn, forward, x; } cases[] = {
-        {0, 0, 0}, {0, 1, 10}, {0, -1, -10}, {1, 0, 20}, {-1, 0, -20}, {0, 0.5f, 5}};
+    const struct {
+        float turn, forward, x;
+    } cases[] = {{0, 0, 0}, {0, 1, 10}, {0, -1, -10}, {1, 0, 20}, {-1, 0, -20}, {0, 0.5f, 5}};
     for (const auto& k : cases) {
         anim->SetFloat("Turn", k.turn);
         anim->SetFloat("Forward", k.forward);
@@ -223,8 +227,10 @@ public:
         return {color.r, color.g, color.b, color.a};
     }
     void SetAnimatedProperty(int id, const Vec4& v) override {
-        if (id == AnimProperty::AnchoredPosition) anchoredPosition = Vec2(v);
-        else color = {v.x, v.y, v.z, v.w};
+        if (id == AnimProperty::AnchoredPosition)
+            anchoredPosition = Vec2(v);
+        else
+            color = {v.x, v.y, v.z, v.w};
     }
 };
 

@@ -1,18 +1,20 @@
 // Two-bone IK: reachable goals are met exactly, unreachable ones give a straight arm, weights blend.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/TwoBoneIK.h"
 #include "support/TestWorld.h"
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 namespace dw {
 namespace {
 
-bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 class ArmFixture : public ::testing::Test {
 protected:

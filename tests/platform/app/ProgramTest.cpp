@@ -1,8 +1,4 @@
 // The deadwave program itself: options, the headless run and its report, refusal of bad input.
-#include "platform/app/Application.h"
-#include "platform/app/Options.h"
-#include "support/TestWorld.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,12 +6,17 @@
 #include <sstream>
 #include <string>
 
+#include "platform/app/Application.h"
+#include "platform/app/Options.h"
+#include "support/TestWorld.h"
+
 namespace dw {
 namespace {
 
 TEST(CommandLine, ParsesValuesAndRejectsBadOnes) {
-    const char* good[] = {"deadwave", "--headless", "--scene", "4", "--frames", "600", "--frame-time", "0.02",
-                          "--seed", "12", "--data-dir", "/tmp/x", "--report", "r.json", "--log-level", "warn"};
+    const char* good[] = {"deadwave",     "--headless", "--scene",     "4",   "--frames",   "600",
+                          "--frame-time", "0.02",       "--seed",      "12",  "--data-dir", "/tmp/x",
+                          "--report",     "r.json",     "--log-level", "warn"};
     Options o;
     std::string err;
     ASSERT_TRUE(CommandLine::Parse(16, good, o, err)) << err;
@@ -28,8 +29,9 @@ TEST(CommandLine, ParsesValuesAndRejectsBadOnes) {
     EXPECT_EQ(o.logLevel, LogLevel::Warn);
 
     const std::vector<std::vector<const char*>> bad = {
-        {"deadwave", "--scene"},           {"deadwave", "--scene", "-1"},      {"deadwave", "--frames", "ten"},
-        {"deadwave", "--frame-time", "0"}, {"deadwave", "--frame-time", "x"}, {"deadwave", "--bogus"},
+        {"deadwave", "--scene"},           {"deadwave", "--scene", "-1"},
+        {"deadwave", "--frames", "ten"},   {"deadwave", "--frame-time", "0"},
+        {"deadwave", "--frame-time", "x"}, {"deadwave", "--bogus"},
         {"deadwave", "--size", "12"},      {"deadwave", "--log-level", "loud"}};
     for (const auto& args : bad) {
         Options x;
@@ -45,8 +47,8 @@ TEST(Application, OnlyPlainWebAddressesAreOpened) {
         return true;
     });
     EXPECT_TRUE(Application::OpenURL("https://example.org/studio"));
-    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://x.org/a b", "https://x.org/$(rm)'",
-                            "--help", ""}) {
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://x.org/a b",
+                            "https://x.org/$(rm)'", "--help", ""}) {
         EXPECT_FALSE(Application::OpenURL(bad)) << bad;
     }
     Application::SetUrlOpener(nullptr);
@@ -68,7 +70,8 @@ TEST(Program, HeadlessRunWritesTheReport) {
     test::TempDir dir;
     const std::string report = dir.path() + "/r.json";
     int code = 0;
-    const std::string out = RunProgram("--headless --frames 600 --seed 3 --data-dir " + dir.path() + "/data --report " + report, code);
+    const std::string out = RunProgram(
+        "--headless --frames 600 --seed 3 --data-dir " + dir.path() + "/data --report " + report, code);
     ASSERT_EQ(code, 0) << out;
     std::ifstream f(report);
     std::stringstream s;

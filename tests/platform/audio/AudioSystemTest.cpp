@@ -1,13 +1,13 @@
 // Audio source state driven through the simulated device: playback, pitch, pause, one-shot pool.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "support/TestWorld.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace dw {
 namespace {
@@ -40,7 +40,10 @@ protected:
 };
 
 TEST_F(AudioFixture, ClipEndsAfterItsLengthScaledByPitch) {
-    const struct { float pitch; double seconds; } cases[] = {{1.0f, 0.5}, {0.6f, 0.5 / 0.6}, {2.0f, 0.25}};
+    const struct {
+        float pitch;
+        double seconds;
+    } cases[] = {{1.0f, 0.5}, {0.6f, 0.5 / 0.6}, {2.0f, 0.25}};
     auto* src = tw.MakeWith<AudioSource>("Speaker");
     src->clip = Tone("beep", 0.5f);
     for (const auto& c : cases) {

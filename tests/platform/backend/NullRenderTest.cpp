@@ -1,4 +1,8 @@
 // The headless backend installs a renderer that sees (visibility, particles) but never draws.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
 #include "content/mesh/MeshBuilder.h"
 #include "content/tex/TextureFactory.h"
 #include "platform/app/Options.h"
@@ -12,10 +16,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiDrawSource.h"
 #include "support/TestWorld.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace dw {
 namespace {

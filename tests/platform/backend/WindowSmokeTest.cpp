@@ -1,7 +1,7 @@
 // The real program in a window under Xvfb: renders the street demo and writes a screenshot that is not blank.
-#include "support/TestWorld.h"
-
 #include <gtest/gtest.h>
+
+#include "support/TestWorld.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -28,7 +28,8 @@ const char* kXvfb = "xvfb-run -a -s \"-screen 0 1280x720x24\" ";
 
 TEST(WindowSmokeTest, StreetDemoRendersSkyGroundAndManyColours) {
     if (Shell("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed (tools/install-deps.sh installs it): no virtual display to test in";
+        GTEST_SKIP()
+            << "xvfb-run is not installed (tools/install-deps.sh installs it): no virtual display to test in";
     if (Shell(std::string(kXvfb) + "true >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "Xvfb cannot start on this machine: no virtual display to test in";
 
@@ -36,7 +37,8 @@ TEST(WindowSmokeTest, StreetDemoRendersSkyGroundAndManyColours) {
     const std::string shot = dir.path() + "/shot.png";
     // The system's desktop-bus library (opened by SDL's video layer) keeps a few blocks until exit; leak
     // checks of our own code run in-process in the other tests.
-    const std::string cmd = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " + std::string(kXvfb) + "'" DEADWAVE_BINARY "' --scene 9 --frames 60 --log-level warn --data-dir '" +
+    const std::string cmd = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " + std::string(kXvfb) +
+                            "'" DEADWAVE_BINARY "' --scene 9 --frames 60 --log-level warn --data-dir '" +
                             dir.path() + "' --screenshot '" + shot + "'";
     ASSERT_EQ(Shell(cmd), 0) << cmd;
     ASSERT_TRUE(std::filesystem::exists(shot));

@@ -1,8 +1,8 @@
 // Activation in the hierarchy, creation hooks, enabling, pooled-style clone-then-deactivate, look-ups.
+#include <gtest/gtest.h>
+
 #include "platform/core/Ref.h"
 #include "support/TestWorld.h"
-
-#include <gtest/gtest.h>
 
 namespace dw {
 namespace {

@@ -1,11 +1,11 @@
 // One frame runs its hooks in the engine's fixed order, and new objects act from the next frame.
-#include "platform/core/EngineSystem.h"
-#include "support/TestWorld.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "support/TestWorld.h"
 
 namespace dw {
 namespace {
@@ -57,9 +57,9 @@ TEST(FrameOrder, HooksRunInEngineOrder) {
 
     tw.Frame();
     const std::vector<std::string> firstFrame = {
-        "input",        "first",         "routine-start", "physics-hook", "physics-world", "physics-hook",
-        "physics-world", "frame",        "scheduled",     "routine",      "animate",       "visibility",
-        "prepare-draw", "render"};
+        "input",        "first",         "routine-start", "physics-hook", "physics-world",
+        "physics-hook", "physics-world", "frame",         "scheduled",    "routine",
+        "animate",      "visibility",    "prepare-draw",  "render"};
     EXPECT_EQ(log, firstFrame);
     gLog = nullptr;
 }
@@ -106,7 +106,7 @@ TEST(FrameOrder, PhysicsStepsFollowScaledTime) {
         {1.0f, 0.02f, 1.0f, 50},
         {0.4f, 0.008f, 1.0f, 50},  // slow motion: 0.4 scaled s in 0.008 s steps
         {0.4f, 0.02f, 1.0f, 20},
-        {0.0f, 0.02f, 1.0f, 0},    // paused: no steps at all
+        {0.0f, 0.02f, 1.0f, 0},  // paused: no steps at all
     };
     for (const auto& c : cases) {
         test::TestWorld tw({}, 1.0f / 60.0f);

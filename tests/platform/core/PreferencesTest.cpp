@@ -1,13 +1,13 @@
 // Stored preferences and data files: defaults, round trip, damaged files, atomic replacement, bad names.
-#include "platform/core/Log.h"
-#include "platform/core/RandomSource.h"
-#include "support/TestWorld.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/RandomSource.h"
+#include "support/TestWorld.h"
 
 namespace dw {
 namespace {
@@ -69,7 +69,8 @@ TEST(Preferences, InvalidKeysAreRefused) {
     test::TempDir dir;
     test::TestWorld tw({dir.path()});
     Log::SetSink([](LogLevel, const char*) {});
-    for (const char* key : {"", "a=b", "line\nbreak", "sp ace"}) EXPECT_FALSE(tw->prefs().SetInt(key, 1)) << key;
+    for (const char* key : {"", "a=b", "line\nbreak", "sp ace"})
+        EXPECT_FALSE(tw->prefs().SetInt(key, 1)) << key;
     Log::SetSink(nullptr);
     EXPECT_FALSE(std::filesystem::exists(dir.path() + "/preferences.txt"));
 }
@@ -140,9 +141,14 @@ TEST(Preferences, MutatedFilesParseOrAreRefused) {
         for (int e = 0; e < edits; ++e) {
             const size_t at = static_cast<size_t>(r.Range(0, static_cast<int>(s.size()) - 1));
             switch (r.Range(0, 2)) {
-                case 0: s[at] = static_cast<char>(r.Range(0, 255)); break;
-                case 1: s.erase(at, 1); break;
-                default: s = s.substr(0, at) + static_cast<char>(r.Range(0, 255)) + s.substr(at);
+                case 0:
+                    s[at] = static_cast<char>(r.Range(0, 255));
+                    break;
+                case 1:
+                    s.erase(at, 1);
+                    break;
+                default:
+                    s = s.substr(0, at) + static_cast<char>(r.Range(0, 255)) + s.substr(at);
             }
             if (s.empty()) s.push_back('x');
         }

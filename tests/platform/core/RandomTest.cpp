@@ -1,9 +1,9 @@
 // Random draws: inclusive integer ends, float range, unit sphere, seeding and queued values.
-#include "platform/core/RandomSource.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "platform/core/RandomSource.h"
 
 namespace dw {
 namespace {

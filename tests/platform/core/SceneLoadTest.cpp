@@ -1,8 +1,8 @@
 // Scene loading by build index: synchronous and background loads, persistent objects, scene time.
+#include <gtest/gtest.h>
+
 #include "platform/core/Ref.h"
 #include "support/TestWorld.h"
-
-#include <gtest/gtest.h>
 
 namespace dw {
 namespace {
@@ -32,9 +32,7 @@ private:
 };
 
 void Register(World& w) {
-    w.RegisterScene(1, "one", [](World& world) {
-        world.CreateObject("one-root")->AddComponent<Marker>();
-    });
+    w.RegisterScene(1, "one", [](World& world) { world.CreateObject("one-root")->AddComponent<Marker>(); });
     w.RegisterScene(2, "two", [](World& world) {
         GameObject* r = world.CreateObject("two-root");
         r->tag = "Progress";

@@ -1,9 +1,9 @@
 // Scheduled calls: scaled time, pause, ordering, repetition, cancel, survival and death with the object.
-#include "support/TestWorld.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "support/TestWorld.h"
 
 namespace dw {
 namespace {
@@ -61,7 +61,7 @@ TEST(Scheduler, RepeatingWithZeroDelayRunsInTheSameFrame) {
     auto* c = tw.MakeWith<Starter>("c");
     tw.Frame();
     ASSERT_EQ(c->calls.size(), 1u);  // scheduled in OnFrame, ran in the same frame's step 5
-    tw.Frames(9);                     // up to 1.0 s: calls at 0.1, 0.35, 0.6, 0.85
+    tw.Frames(9);                    // up to 1.0 s: calls at 0.1, 0.35, 0.6, 0.85
     EXPECT_EQ(c->calls.size(), 4u);
     c->CancelInvoke(&Caller::A);
     tw.Frames(10);
@@ -117,7 +117,7 @@ TEST(Scheduler, RoutinesRunOncePerFrameUntilDone) {
     auto* c = tw.MakeWith<Caller>("c");
     int steps = 0;
     c->StartRoutine([&] { return ++steps == 3; });
-    EXPECT_EQ(steps, 1);  // the first step runs at once
+    EXPECT_EQ(steps, 1);           // the first step runs at once
     tw->clock().timeScale = 0.0f;  // routines are frame-counted
     tw.Frames(5);
     EXPECT_EQ(steps, 3);

@@ -1,7 +1,7 @@
 // Transform conventions: heading 0 faces +z, 90 faces +x; world and local poses through a hierarchy.
-#include "support/TestWorld.h"
-
 #include <gtest/gtest.h>
+
+#include "support/TestWorld.h"
 
 namespace dw {
 namespace {
@@ -15,8 +15,10 @@ void ExpectNear(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
 TEST(Transform, HeadingConvention) {
     test::TestWorld tw;
     GameObject* o = tw.Make("o");
-    const struct { float heading; Vec3 forward; } cases[] = {
-        {0, {0, 0, 1}}, {90, {1, 0, 0}}, {180, {0, 0, -1}}, {270, {-1, 0, 0}}};
+    const struct {
+        float heading;
+        Vec3 forward;
+    } cases[] = {{0, {0, 0, 1}}, {90, {1, 0, 0}}, {180, {0, 0, -1}}, {270, {-1, 0, 0}}};
     for (const auto& c : cases) {
         o->transform().SetEulerAngles({0, c.heading, 0});
         ExpectNear(o->transform().Forward(), c.forward);

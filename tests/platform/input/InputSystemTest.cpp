@@ -1,12 +1,12 @@
 // Input state across frames: key edges, touch phases, the primary pointer and the stick axes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "support/TestWorld.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace dw {
 namespace {
@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(InputTest, KeyDownHeldUpAcrossFrames) {
-    const KeyCode keys[] = {KeyCode::Escape, KeyCode::Space, KeyCode::LeftShift, KeyCode::W, KeyCode::F12, KeyCode::LeftArrow};
+    const KeyCode keys[] = {KeyCode::Escape, KeyCode::Space, KeyCode::LeftShift,
+                            KeyCode::W,      KeyCode::F12,   KeyCode::LeftArrow};
     for (KeyCode k : keys) {
         input->PushKey(k, true);
         tw.Frame();
@@ -113,7 +114,8 @@ TEST_F(InputTest, TapWithinOneFrameShowsBeganThenEnded) {
 }
 
 TEST_F(InputTest, MoreFingersThanTrackedAreIgnored) {
-    for (int i = 0; i < InputSystem::kMaxTouches + 5; ++i) input->PushTouch(InputEventType::TouchDown, 100 + i, {1.0f * i, 1});
+    for (int i = 0; i < InputSystem::kMaxTouches + 5; ++i)
+        input->PushTouch(InputEventType::TouchDown, 100 + i, {1.0f * i, 1});
     tw.Frame();
     EXPECT_EQ(Input::TouchCount(), InputSystem::kMaxTouches);
 }
@@ -164,20 +166,28 @@ TEST_F(InputTest, FocusLossReleasesEverything) {
 }
 
 TEST_F(InputTest, KeyboardDrivesTheMoveAxes) {
-    const struct { KeyCode keys[2]; float h, v; } cases[] = {
-        {{KeyCode::W, KeyCode::None}, 0, 1},        {{KeyCode::S, KeyCode::None}, 0, -1},
-        {{KeyCode::A, KeyCode::None}, -1, 0},       {{KeyCode::RightArrow, KeyCode::None}, 1, 0},
-        {{KeyCode::W, KeyCode::D}, 1, 1},           {{KeyCode::A, KeyCode::D}, 0, 0},
+    const struct {
+        KeyCode keys[2];
+        float h, v;
+    } cases[] = {
+        {{KeyCode::W, KeyCode::None}, 0, 1},
+        {{KeyCode::S, KeyCode::None}, 0, -1},
+        {{KeyCode::A, KeyCode::None}, -1, 0},
+        {{KeyCode::RightArrow, KeyCode::None}, 1, 0},
+        {{KeyCode::W, KeyCode::D}, 1, 1},
+        {{KeyCode::A, KeyCode::D}, 0, 0},
         {{KeyCode::UpArrow, KeyCode::DownArrow}, 0, 0},
     };
     for (const auto& c : cases) {
-        for (KeyCode k : c.keys) if (k != KeyCode::None) input->PushKey(k, true);
+        for (KeyCode k : c.keys)
+            if (k != KeyCode::None) input->PushKey(k, true);
         tw.Frame();
         EXPECT_EQ(Input::GetAxis("Horizontal"), c.h);
         EXPECT_EQ(Input::GetAxis("Vertical"), c.v);
         EXPECT_EQ(input->DeviceMoveHeld(), c.h != 0 || c.v != 0);
         EXPECT_EQ(Input::GetAxis("HorizontalR"), 0.0f);
-        for (KeyCode k : c.keys) if (k != KeyCode::None) input->PushKey(k, false);
+        for (KeyCode k : c.keys)
+            if (k != KeyCode::None) input->PushKey(k, false);
         tw.Frame();
         EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
     }
@@ -187,8 +197,14 @@ TEST_F(InputTest, KeyboardDrivesTheMoveAxes) {
 TEST_F(InputTest, MouseAimsTheRightStickFromTheAimOrigin) {
     Input::SetAimOrigin({600, 400});
     // Pointer position -> expected (HorizontalR, VerticalR); screen y grows downward.
-    const struct { Vec2 pointer; float h, v; } cases[] = {
-        {{700, 400}, 1, 0}, {{600, 300}, 0, 1}, {{500, 400}, -1, 0}, {{600, 650}, 0, -1},
+    const struct {
+        Vec2 pointer;
+        float h, v;
+    } cases[] = {
+        {{700, 400}, 1, 0},
+        {{600, 300}, 0, 1},
+        {{500, 400}, -1, 0},
+        {{600, 650}, 0, -1},
         {{700, 300}, 0.70710678f, 0.70710678f},
     };
     input->PushMouseMove({700, 400});
@@ -259,7 +275,8 @@ TEST_F(InputTest, StrongestSourceWinsAndQueueOverflowDrops) {
     EXPECT_NEAR(Input::GetAxis("Horizontal"), -0.4f, 1e-6f);
     EXPECT_FALSE(input->SetVirtualAxis("Sideways", 1.0f));
 
-    for (size_t i = 0; i < InputSystem::kQueueCapacity; ++i) ASSERT_TRUE(input->Push(InputEvent::MouseMove({1, 1})));
+    for (size_t i = 0; i < InputSystem::kQueueCapacity; ++i)
+        ASSERT_TRUE(input->Push(InputEvent::MouseMove({1, 1})));
     EXPECT_FALSE(input->Push(InputEvent::Key(KeyCode::Space, true)));
     EXPECT_EQ(input->DroppedEvents(), 1u);
     tw.Frame();

@@ -1,4 +1,13 @@
 // Navigation on real Recast/Detour: bake, path around obstacles, crowd separation, enabling, snapping.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -7,15 +16,6 @@
 #include "platform/nav/NavSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "support/TestWorld.h"
-
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <cmath>
-#include <thread>
-#include <cstdio>
-#include <string>
-#include <vector>
 
 namespace dw::test {
 namespace {
@@ -108,7 +108,8 @@ TEST(NavMeshAgent, FortyAgentsChasingAMovingTargetKeepApartAndAllReachIt) {
             }
         }
     }
-    for (size_t i = 0; i < agents.size(); ++i) EXPECT_TRUE(reached[i]) << "agent " << i << " never got within 2 m";
+    for (size_t i = 0; i < agents.size(); ++i)
+        EXPECT_TRUE(reached[i]) << "agent " << i << " never got within 2 m";
     // Detour's crowd resolves collisions softly: brief squeezes happen while they jostle, none once settled.
     EXPECT_LT(static_cast<double>(deepPairFrames) / static_cast<double>(pairFrames), 0.002)
         << deepPairFrames << " pair-frames closer than half the summed radii";

@@ -1,12 +1,11 @@
 // Contact and trigger events: who hears them, how often, and what happens when a side goes away.
-#include "PhysicsTestSupport.h"
+#include <gtest/gtest.h>
 
+#include "PhysicsTestSupport.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
-
-#include <gtest/gtest.h>
 
 namespace dw::test {
 namespace {

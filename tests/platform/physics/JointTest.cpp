@@ -1,11 +1,10 @@
 // A ragdoll chain: kinematic while animated, falling once dynamic, joints holding their limits.
-#include "PhysicsTestSupport.h"
+#include <gtest/gtest.h>
 
+#include "PhysicsTestSupport.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/ConeTwistJoint.h"
 #include "platform/physics/HingeJoint.h"
-
-#include <gtest/gtest.h>
 
 namespace dw::test {
 namespace {
@@ -84,7 +83,8 @@ TEST(Joints, DynamicRagdollFallsToTheGround) {
     Chain c = MakeChain(w, {0, 3, 0}, 60.0f);
     w.Frames(5);
     for (GameObject* b : c.bones) b->GetComponent<Rigidbody>()->SetIsKinematic(false);
-    c.bones[0]->GetComponent<Rigidbody>()->AddExplosionForce(3.0f, {0.5f, 2.5f, 0}, 3.0f, 0.0f, ForceMode::Impulse);
+    c.bones[0]->GetComponent<Rigidbody>()->AddExplosionForce(3.0f, {0.5f, 2.5f, 0}, 3.0f, 0.0f,
+                                                             ForceMode::Impulse);
     w.Seconds(4.0);
     for (GameObject* b : c.bones) {
         EXPECT_LT(b->transform().Position().y, 0.4f) << b->name;

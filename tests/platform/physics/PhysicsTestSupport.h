@@ -1,6 +1,9 @@
 // Shared helpers for physics tests: a world with physics installed and an event recorder.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
@@ -8,9 +11,6 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "support/TestWorld.h"
-
-#include <string>
-#include <vector>
 
 namespace dw::test {
 
@@ -32,11 +32,21 @@ public:
         for (const Entry& e : log) n += e.kind == kind;
         return n;
     }
-    void OnContactBegin(const Contact& c) override { Add("begin", c.gameObject->name, c.Tag(), c.Layer(), c.pointCount); }
-    void OnContactEnd(const Contact& c) override { Add("end", c.gameObject->name, c.Tag(), c.Layer(), c.pointCount); }
-    void OnTriggerEnter(Collider& o) override { Add("enter", o.gameObject().name, o.gameObject().tag, o.gameObject().layer, 0); }
-    void OnTriggerStay(Collider& o) override { Add("stay", o.gameObject().name, o.gameObject().tag, o.gameObject().layer, 0); }
-    void OnTriggerExit(Collider& o) override { Add("exit", o.gameObject().name, o.gameObject().tag, o.gameObject().layer, 0); }
+    void OnContactBegin(const Contact& c) override {
+        Add("begin", c.gameObject->name, c.Tag(), c.Layer(), c.pointCount);
+    }
+    void OnContactEnd(const Contact& c) override {
+        Add("end", c.gameObject->name, c.Tag(), c.Layer(), c.pointCount);
+    }
+    void OnTriggerEnter(Collider& o) override {
+        Add("enter", o.gameObject().name, o.gameObject().tag, o.gameObject().layer, 0);
+    }
+    void OnTriggerStay(Collider& o) override {
+        Add("stay", o.gameObject().name, o.gameObject().tag, o.gameObject().layer, 0);
+    }
+    void OnTriggerExit(Collider& o) override {
+        Add("exit", o.gameObject().name, o.gameObject().tag, o.gameObject().layer, 0);
+    }
 
 private:
     void Add(const char* kind, const std::string& other, const std::string& tag, int layer, int points) {
@@ -46,7 +56,9 @@ private:
 
 class PhysicsWorld : public TestWorld {
 public:
-    explicit PhysicsWorld(float frameTime = 0.02f) : TestWorld({}, frameTime) { PhysicsSystem::Install(world()); }
+    explicit PhysicsWorld(float frameTime = 0.02f) : TestWorld({}, frameTime) {
+        PhysicsSystem::Install(world());
+    }
     PhysicsSystem& physics() { return *PhysicsSystem::Of(world()); }
 
     // A static box (no body) with its centre at `pos`.
@@ -57,7 +69,8 @@ public:
         return o;
     }
     // A box with a body.
-    GameObject* BodyBox(const std::string& name, const Vec3& pos, const Vec3& size, bool kinematic, float mass = 1.0f) {
+    GameObject* BodyBox(const std::string& name, const Vec3& pos, const Vec3& size, bool kinematic,
+                        float mass = 1.0f) {
         GameObject* o = Make(name);
         o->transform().SetPosition(pos);
         auto* rb = o->AddComponent<Rigidbody>();

@@ -1,14 +1,13 @@
 // Overlap and ray queries, the camera ray, and the hero's swept move.
-#include "PhysicsTestSupport.h"
+#include <gtest/gtest.h>
 
+#include "PhysicsTestSupport.h"
 #include "platform/app/Application.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
-
-#include <gtest/gtest.h>
 
 namespace dw::test {
 namespace {
@@ -19,7 +18,8 @@ std::vector<std::string> OverlapNames(bool reversedPlacement) {
     const char* names[] = {"a", "b", "c", "d", "e", "f"};
     for (int i = 0; i < 6; ++i) {
         const float x = static_cast<float>(reversedPlacement ? 5 - i : i) * 0.5f - 1.25f;
-        GameObject* o = i % 2 ? w.BodyBox(names[i], {x, 0, 0}, {0.3f, 0.3f, 0.3f}, false) : w.StaticBox(names[i], {x, 0, 0}, {0.3f, 0.3f, 0.3f});
+        GameObject* o = i % 2 ? w.BodyBox(names[i], {x, 0, 0}, {0.3f, 0.3f, 0.3f}, false)
+                              : w.StaticBox(names[i], {x, 0, 0}, {0.3f, 0.3f, 0.3f});
         if (i == 4) o->GetComponent<Collider>()->SetIsTrigger(true);
     }
     w.StaticBox("far", {20, 0, 0}, {1, 1, 1});
@@ -72,7 +72,8 @@ TEST(Queries, CameraRayThroughScreenCentreHitsTheBoxInFront) {
     EXPECT_NEAR(hit.distance, Distance(hit.point, camera->ScreenPointToRay({640, 360}).origin), 1e-4f);
     EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
     EXPECT_FALSE(Physics::Raycast(camera->ScreenPointToRay({640, 360}), hit, 9.0f)) << "beyond max distance";
-    EXPECT_FALSE(Physics::Raycast(camera->ScreenPointToRay({20, 20}), hit, 100.0f)) << "the corner ray misses";
+    EXPECT_FALSE(Physics::Raycast(camera->ScreenPointToRay({20, 20}), hit, 100.0f))
+        << "the corner ray misses";
     ASSERT_TRUE(Physics::Raycast(Vec3(0, 2, -10), Vec3(0, 0, 1), hit, 100.0f, Physics::kAllLayers));
     target->layer = 6;
     w.Frame();
@@ -102,8 +103,9 @@ TEST(Queries, RaycastNamesTheChildColliderOfACompoundBody) {
 TEST(Queries, MeshColliderFromRawTrianglesIsSolidGround) {
     PhysicsWorld w;
     GameObject* ground = w.Make("Ground");
-    ground->AddComponent<MeshCollider>()->SetTriangles({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}},
-                                                       {0, 2, 1, 0, 3, 2, 0, 99, 1});  // last one is bad
+    ground->AddComponent<MeshCollider>()->SetTriangles(
+        {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}},
+        {0, 2, 1, 0, 3, 2, 0, 99, 1});  // last one is bad
     GameObject* ball = w.Make("Ball");
     ball->transform().SetPosition({1, 2, 1});
     ball->AddComponent<Rigidbody>();

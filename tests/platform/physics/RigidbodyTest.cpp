@@ -1,10 +1,9 @@
 // Rigid bodies under the real Bullet world: falling, resting, forces, explosions, kinematic switches.
-#include "PhysicsTestSupport.h"
+#include <gtest/gtest.h>
 
+#include "PhysicsTestSupport.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
-
-#include <gtest/gtest.h>
 
 namespace dw::test {
 namespace {
@@ -50,8 +49,8 @@ TEST(Rigidbody, ImpulseAndVelocityChangeScaleWithMassAsDocumented) {
         float mass;
         float expectedSpeed;
     } cases[] = {
-        {ForceMode::Impulse, 2.0f, 5.0f},         // 10 N s / 2 kg
-        {ForceMode::VelocityChange, 2.0f, 10.0f},  // mass ignored
+        {ForceMode::Impulse, 2.0f, 5.0f},                // 10 N s / 2 kg
+        {ForceMode::VelocityChange, 2.0f, 10.0f},        // mass ignored
         {ForceMode::Force, 2.0f, 10.0f * 0.02f / 2.0f},  // one step of 10 N
         {ForceMode::Acceleration, 2.0f, 10.0f * 0.02f},
     };
@@ -72,7 +71,8 @@ TEST(Rigidbody, ExplosionPushesBodiesInsideRadiusAwayAndNotThoseOutside) {
     struct Probe {
         Vec3 pos;
         bool inside;
-    } probes[] = {{{2, 0, 0}, true}, {{0, 0, -3}, true}, {{-1, 1, 0}, true}, {{6, 0, 0}, false}, {{0, 0, 5.5f}, false}};
+    } probes[] = {
+        {{2, 0, 0}, true}, {{0, 0, -3}, true}, {{-1, 1, 0}, true}, {{6, 0, 0}, false}, {{0, 0, 5.5f}, false}};
     std::vector<Rigidbody*> bodies;
     for (const Probe& p : probes) {
         GameObject* o = w.BodyBox("P", p.pos, {0.5f, 0.5f, 0.5f}, false);
@@ -85,7 +85,8 @@ TEST(Rigidbody, ExplosionPushesBodiesInsideRadiusAwayAndNotThoseOutside) {
     for (size_t i = 0; i < bodies.size(); ++i) {
         const Vec3 v = bodies[i]->Velocity();
         if (probes[i].inside) {
-            EXPECT_GT(glm::dot(v, glm::normalize(probes[i].pos - centre)), 0.5f) << "pushed away, probe " << i;
+            EXPECT_GT(glm::dot(v, glm::normalize(probes[i].pos - centre)), 0.5f)
+                << "pushed away, probe " << i;
         } else {
             EXPECT_LT(glm::length(v), 1e-4f) << "outside the radius, probe " << i;
         }
@@ -137,7 +138,11 @@ TEST(Rigidbody, SettledBodySleepsSoonAndWakesOnAnyChange) {
         bool moves;  // a box landing on it only presses it into the ground
     };
     const Case cases[] = {
-        {"pushed", [](PhysicsWorld&, Rigidbody& rb) { rb.AddForce({0, 0, 3}, ForceMode::VelocityChange); }, true},
+        {"pushed",
+         [](PhysicsWorld&, Rigidbody& rb) {
+             rb.AddForce({0, 0, 3}, ForceMode::VelocityChange);
+         },
+         true},
         {"kinematic round trip",
          [](PhysicsWorld& w, Rigidbody& rb) {
              rb.SetIsKinematic(true);
@@ -146,8 +151,15 @@ TEST(Rigidbody, SettledBodySleepsSoonAndWakesOnAnyChange) {
              rb.SetIsKinematic(false);
          },
          true},
-        {"teleported", [](PhysicsWorld&, Rigidbody& rb) { rb.transform().SetPosition({0, 1.5f, 0}); }, true},
-        {"landed on", [](PhysicsWorld& w, Rigidbody&) { w.BodyBox("Dropped", {0.2f, 1.65f, 0}, {1, 1, 1}, false, 5.0f); },
+        {"teleported",
+         [](PhysicsWorld&, Rigidbody& rb) {
+             rb.transform().SetPosition({0, 1.5f, 0});
+         },
+         true},
+        {"landed on",
+         [](PhysicsWorld& w, Rigidbody&) {
+             w.BodyBox("Dropped", {0.2f, 1.65f, 0}, {1, 1, 1}, false, 5.0f);
+         },
          false},
     };
     for (const Case& c : cases) {

@@ -1,10 +1,10 @@
 // Camera choice (main camera, depth order) and the screen / world mapping of the core camera math.
+#include <gtest/gtest.h>
+
 #include "platform/app/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "support/TestWorld.h"
-
-#include <gtest/gtest.h>
 
 namespace dw {
 namespace {
@@ -73,7 +73,8 @@ TEST_F(CameraTest, ScreenPointToRayMatchesWorldToScreenPoint) {
     for (const RayCase& c : cases) {
         cam->orthographic = c.orthographic;
         const Ray r = cam->ScreenPointToRay(c.pixel);
-        EXPECT_NEAR(glm::length(r.direction - c.expectedDirection), 0.0f, 1e-4f) << c.pixel.x << "," << c.pixel.y;
+        EXPECT_NEAR(glm::length(r.direction - c.expectedDirection), 0.0f, 1e-4f)
+            << c.pixel.x << "," << c.pixel.y;
         // A point along the ray lands back on the same pixel.
         const Vec3 back = cam->WorldToScreenPoint(r.At(7.0f));
         EXPECT_NEAR(back.x, c.pixel.x, 0.05f);

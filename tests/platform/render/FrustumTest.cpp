@@ -1,8 +1,9 @@
 // Box culling against a view volume, including boxes swept along a light direction for shadow casters.
-#include "platform/render/Frustum.h"
+#include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <gtest/gtest.h>
+
+#include "platform/render/Frustum.h"
 
 namespace dw {
 namespace {
@@ -39,7 +40,8 @@ TEST(FrustumTest, SweptBoxesReachTheViewOnlyWhenMovingTowardsIt) {
 
 TEST(FrustumTest, SweptTestNeverDropsWhatThePlainTestKeeps) {
     const Frustum f = ForwardView();
-    const Vec3 dirs[] = {{0, -1, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, -1}, glm::normalize(Vec3(0.3f, -0.8f, 0.5f))};
+    const Vec3 dirs[] = {
+        {0, -1, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, -1}, glm::normalize(Vec3(0.3f, -0.8f, 0.5f))};
     for (float x = -30; x <= 30; x += 7.5f)
         for (float z = -10; z <= 60; z += 7.0f)
             for (const Vec3& d : dirs) {

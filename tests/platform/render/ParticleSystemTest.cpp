@@ -1,9 +1,9 @@
 // Particle emission, lifetimes, pooling and play / stop / emission switches, simulated headless.
+#include <gtest/gtest.h>
+
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "support/TestWorld.h"
-
-#include <gtest/gtest.h>
 
 namespace dw {
 namespace {

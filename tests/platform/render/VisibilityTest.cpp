@@ -1,13 +1,13 @@
 // Renderer visibility against camera frustums, and the OnVisible / OnInvisible hooks it drives.
+#include <gtest/gtest.h>
+
+#include <memory>
+
 #include "content/mesh/MeshBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "support/TestWorld.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace dw {
 namespace {

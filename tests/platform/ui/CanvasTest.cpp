@@ -11,7 +11,12 @@ using CanvasTest = test::UiFixture;
 
 TEST_F(CanvasTest, ScaleFromTheReferenceResolution) {
     MakeCanvas();
-    const struct { CanvasScaleMode mode; float match; int w, h; float scale; } cases[] = {
+    const struct {
+        CanvasScaleMode mode;
+        float match;
+        int w, h;
+        float scale;
+    } cases[] = {
         {CanvasScaleMode::MatchHeight, 1, 1280, 720, 1.0f},
         {CanvasScaleMode::MatchHeight, 1, 1920, 1080, 1.5f},
         {CanvasScaleMode::MatchHeight, 1, 2400, 1080, 1.5f},  // a wide phone: more room sideways

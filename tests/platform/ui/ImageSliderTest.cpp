@@ -24,7 +24,13 @@ protected:
 TEST_F(ImageSliderTest, FillCoversItsShare) {
     Image* img = MakeRect("Img", root, {0.5f, 0.5f}, {0, 0}, {300, 200})->AddComponent<Image>();
     const float full = 300.0f * 200.0f;
-    const struct { ImageFill method; int origin; bool clockwise; float amount; float tolerance; } cases[] = {
+    const struct {
+        ImageFill method;
+        int origin;
+        bool clockwise;
+        float amount;
+        float tolerance;
+    } cases[] = {
         {ImageFill::Horizontal, 0, true, 0.5f, 1e-3f}, {ImageFill::Horizontal, 1, true, 0.25f, 1e-3f},
         {ImageFill::Vertical, 0, true, 0.5f, 1e-3f},   {ImageFill::Vertical, 1, true, 0.8f, 1e-3f},
         {ImageFill::Radial360, 0, true, 0.5f, 1e-3f},  {ImageFill::Radial360, 0, false, 0.5f, 1e-3f},
@@ -92,7 +98,9 @@ TEST_F(ImageSliderTest, SliderValueMapsToTheFill) {
     slider->handleRect = handle->GetComponent<RectTransform>();
 
     // Value -> fill width in pixels (slider spans x 440..840).
-    const struct { float value, width; } cases[] = {{0, 0}, {25, 100}, {50, 200}, {100, 400}, {150, 400}, {-20, 0}};
+    const struct {
+        float value, width;
+    } cases[] = {{0, 0}, {25, 100}, {50, 200}, {100, 400}, {150, 400}, {-20, 0}};
     for (const auto& c : cases) {
         slider->SetValue(c.value);
         tw.Frame();

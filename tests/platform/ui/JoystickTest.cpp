@@ -45,9 +45,12 @@ TEST_F(JoystickTest, DragGivesAxesZeroAtRestAndClampsAtTheRim) {
     EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f);
 
     // Finger offset from the centre (reference units, y up) -> axes; the radius is 100.
-    const struct { Vec2 offset; float h, v; } cases[] = {
-        {{50, 0}, 0.5f, 0},  {{0, 100}, 0, 1},  {{-30, -40}, -0.3f, -0.4f},
-        {{300, 0}, 1, 0},    {{300, 400}, 0.6f, 0.8f},  // past the rim: full deflection, same direction
+    const struct {
+        Vec2 offset;
+        float h, v;
+    } cases[] = {
+        {{50, 0}, 0.5f, 0}, {{0, 100}, 0, 1},         {{-30, -40}, -0.3f, -0.4f},
+        {{300, 0}, 1, 0},   {{300, 400}, 0.6f, 0.8f},  // past the rim: full deflection, same direction
     };
     for (const auto& c : cases) {
         Touch(InputEventType::TouchMove, 1, Px(200 + c.offset.x, 200 + c.offset.y));

@@ -1,7 +1,7 @@
 // Texts: drawn size follows the canvas scale, glyphs sit where the alignment puts them, lines wrap,
 // and the glyph quads are rebuilt only when something that moves them changes.
-#include "platform/ui/Text.h"
 #include "platform/ui/FontAtlas.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
 
 namespace dw {
@@ -37,7 +37,8 @@ TEST_F(TextTest, SizeFollowsTheCanvasScale) {
     // Span from the first glyph's centre to the last one's: pure advances, free of glyph padding.
     auto span = [&] {
         const auto& q = ui->Batch().Quads();
-        return UiRect{q.back().min, q.back().max}.Center().x - UiRect{q.front().min, q.front().max}.Center().x;
+        return UiRect{q.back().min, q.back().max}.Center().x -
+               UiRect{q.front().min, q.front().max}.Center().x;
     };
     const float span720 = span();
     EXPECT_GT(span720, 80.0f);
@@ -61,9 +62,12 @@ TEST_F(TextTest, AlignmentPlacesTheGlyphsInTheRect) {
     Text* t = MakeText("00:00", {600, 200});
     t->outline = false;
     // Rect in pixels: x 340..940, y 260..460.
-    const struct { TextAlign a; int col, row; } cases[] = {
-        {TextAlign::UpperLeft, 0, 0},   {TextAlign::MiddleCenter, 1, 1}, {TextAlign::LowerRight, 2, 2},
-        {TextAlign::UpperRight, 2, 0},  {TextAlign::LowerLeft, 0, 2},
+    const struct {
+        TextAlign a;
+        int col, row;
+    } cases[] = {
+        {TextAlign::UpperLeft, 0, 0},  {TextAlign::MiddleCenter, 1, 1}, {TextAlign::LowerRight, 2, 2},
+        {TextAlign::UpperRight, 2, 0}, {TextAlign::LowerLeft, 0, 2},
     };
     for (const auto& c : cases) {
         t->alignment = c.a;
@@ -136,7 +140,8 @@ TEST(FontAtlasTest, MissingFontDrawsNothing) {
     const GlyphInfo& plain = real.Glyph('W', 5, false);
     const GlyphInfo& outlined = real.Glyph('W', 5, true);
     EXPECT_TRUE(plain.drawn);
-    EXPECT_GT(outlined.boxMax.x - outlined.boxMin.x, plain.boxMax.x - plain.boxMin.x) << "the outline widens the glyph";
+    EXPECT_GT(outlined.boxMax.x - outlined.boxMin.x, plain.boxMax.x - plain.boxMin.x)
+        << "the outline widens the glyph";
     EXPECT_EQ(plain.advance, outlined.advance);
 }
 

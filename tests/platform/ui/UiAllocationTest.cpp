@@ -1,16 +1,16 @@
 // A steady UI frame (layout, pointers, sticks, changing texts, batch) allocates nothing.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "content/SceneCatalog.h"
 #include "content/scenes/UiPreviewScene.h"
 #include "platform/app/Application.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/input/InputSystem.h"
 #include "support/TestWorld.h"
-
-#include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #if !defined(__SANITIZE_ADDRESS__)
 namespace {
@@ -23,8 +23,12 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace dw {
 namespace {

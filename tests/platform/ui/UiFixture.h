@@ -1,14 +1,14 @@
 // A headless world with input and UI systems and a 1280x720 screen, plus builders for UI trees.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "platform/app/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "support/TestWorld.h"
-
-#include <gtest/gtest.h>
 
 namespace dw::test {
 

@@ -1,6 +1,11 @@
 // Bullet behind the engine's physics API: structure built lazily, one fixed step per call, events by diff.
 #include "platform/backend/bullet/BulletPhysicsSystem.h"
 
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -15,14 +20,11 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
-#include <btBulletDynamicsCommon.h>
-
-#include <algorithm>
-#include <cmath>
-
 namespace dw {
 
-std::unique_ptr<PhysicsSystem> CreatePhysicsSystem() { return std::make_unique<BulletPhysicsSystem>(); }
+std::unique_ptr<PhysicsSystem> CreatePhysicsSystem() {
+    return std::make_unique<BulletPhysicsSystem>();
+}
 
 namespace {
 
@@ -32,13 +34,25 @@ constexpr float kContactSlop = 0.005f;  // metres of separation still counted as
 constexpr float kSkin = 0.01f;          // gap the character move keeps from walls
 constexpr float kSleepAfter = 0.5f;     // seconds at rest before a body sleeps
 
-btVector3 B(const Vec3& v) { return {v.x, v.y, v.z}; }
-Vec3 G(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion B(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
-Quat G(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
-btTransform B(const Vec3& p, const Quat& q) { return btTransform(B(q), B(p)); }
+btVector3 B(const Vec3& v) {
+    return {v.x, v.y, v.z};
+}
+Vec3 G(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion B(const Quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quat G(const btQuaternion& q) {
+    return Quat(q.w(), q.x(), q.y(), q.z());
+}
+btTransform B(const Vec3& p, const Quat& q) {
+    return btTransform(B(q), B(p));
+}
 
-float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
+float MaxAbs(float a, float b) {
+    return std::max(std::fabs(a), std::fabs(b));
+}
 
 // World position, rotation and scale in one walk down the hierarchy (Transform's getters each
 // walk up again, which is quadratic in depth for ragdoll bones).
@@ -59,26 +73,30 @@ void WorldPose(const Transform& t, Vec3& pos, Quat& rot, Vec3* scale = nullptr) 
     if (scale) *scale = sc;
 }
 
-const ObjectInfo* InfoOf(const btCollisionObject* o) { return static_cast<const ObjectInfo*>(o->getUserPointer()); }
+const ObjectInfo* InfoOf(const btCollisionObject* o) {
+    return static_cast<const ObjectInfo*>(o->getUserPointer());
+}
 
 float Volume(const Collider& c, const Vec3& s) {
     switch (c.Shape()) {
-    case ColliderShape::Box: {
-        const Vec3 e = static_cast<const BoxCollider&>(c).Size() * glm::abs(s);
-        return e.x * e.y * e.z;
-    }
-    case ColliderShape::Sphere: {
-        const float r = static_cast<const SphereCollider&>(c).Radius() * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-        return 4.18879f * r * r * r;
-    }
-    case ColliderShape::Capsule: {
-        const auto& k = static_cast<const CapsuleCollider&>(c);
-        const int a = k.Direction();
-        const float r = k.Radius() * MaxAbs(s[(a + 1) % 3], s[(a + 2) % 3]);
-        const float h = std::max(k.Height() * std::fabs(s[a]) - 2 * r, 0.0f);
-        return 3.14159f * r * r * h + 4.18879f * r * r * r;
-    }
-    case ColliderShape::Mesh: return 0.0f;
+        case ColliderShape::Box: {
+            const Vec3 e = static_cast<const BoxCollider&>(c).Size() * glm::abs(s);
+            return e.x * e.y * e.z;
+        }
+        case ColliderShape::Sphere: {
+            const float r = static_cast<const SphereCollider&>(c).Radius() *
+                            std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+            return 4.18879f * r * r * r;
+        }
+        case ColliderShape::Capsule: {
+            const auto& k = static_cast<const CapsuleCollider&>(c);
+            const int a = k.Direction();
+            const float r = k.Radius() * MaxAbs(s[(a + 1) % 3], s[(a + 2) % 3]);
+            const float h = std::max(k.Height() * std::fabs(s[a]) - 2 * r, 0.0f);
+            return 3.14159f * r * r * h + 4.18879f * r * r * r;
+        }
+        case ColliderShape::Mesh:
+            return 0.0f;
     }
     return 0.0f;
 }
@@ -162,7 +180,8 @@ BulletPhysicsSystem::Shape* ShapeAt(const btCollisionObject* o, int child) {
 struct WakeCallback : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (btRigidBody* rb = btRigidBody::upcast(o); rb && !rb->isStaticOrKinematicObject()) rb->activate(true);
+        if (btRigidBody* rb = btRigidBody::upcast(o); rb && !rb->isStaticOrKinematicObject())
+            rb->activate(true);
         return true;
     }
 };
@@ -185,12 +204,14 @@ BulletPhysicsSystem::BulletPhysicsSystem() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get());
     filter_ = std::make_unique<PairFilter>(this);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setGravity(B(gravity_));
     world_->setForceUpdateAllAabbs(false);
-    world_->getSolverInfo().m_numIterations = 10;  // Bullet's default holds the ragdoll joint limits; 15 cost half again the solver time
+    world_->getSolverInfo().m_numIterations =
+        10;  // Bullet's default holds the ragdoll joint limits; 15 cost half again the solver time
     // A settled body sleeps after this long at rest (Bullet's default of 2 s kept fallen corpses
     // solving long after they stopped); any push, move or flag change wakes it again.
     gDeactivationTime = kSleepAfter;
@@ -238,8 +259,12 @@ void BulletPhysicsSystem::SetGravity(const Vec3& g) {
     }
 }
 
-void BulletPhysicsSystem::SceneUnloading(Scene&) { quiet_ = true; }
-void BulletPhysicsSystem::SceneActivating(Scene&) { quiet_ = false; }
+void BulletPhysicsSystem::SceneUnloading(Scene&) {
+    quiet_ = true;
+}
+void BulletPhysicsSystem::SceneActivating(Scene&) {
+    quiet_ = false;
+}
 
 // ---- registration ------------------------------------------------------------------------
 
@@ -395,47 +420,52 @@ void BulletPhysicsSystem::BuildShape(Shape& s) {
     s.shape.reset();
     s.mesh.reset();
     switch (c.Shape()) {
-    case ColliderShape::Box: {
-        const Vec3 half = glm::max(static_cast<const BoxCollider&>(c).Size() * glm::abs(scale) * 0.5f, Vec3(0.001f));
-        s.shape = std::make_unique<btBoxShape>(B(half));
-        break;
-    }
-    case ColliderShape::Sphere: {
-        const float r = static_cast<const SphereCollider&>(c).Radius() *
-                        std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-        s.shape = std::make_unique<btSphereShape>(std::max(r, 0.001f));
-        break;
-    }
-    case ColliderShape::Capsule: {
-        const auto& k = static_cast<const CapsuleCollider&>(c);
-        const int a = std::clamp(static_cast<int>(k.Direction()), 0, 2);
-        const float r = std::max(k.Radius() * MaxAbs(scale[(a + 1) % 3], scale[(a + 2) % 3]), 0.001f);
-        const float cyl = std::max(k.Height() * std::fabs(scale[a]) - 2 * r, 0.0f);
-        if (a == 0) s.shape = std::make_unique<btCapsuleShapeX>(r, cyl);
-        else if (a == 2) s.shape = std::make_unique<btCapsuleShapeZ>(r, cyl);
-        else s.shape = std::make_unique<btCapsuleShape>(r, cyl);
-        break;
-    }
-    case ColliderShape::Mesh: {
-        const MeshData* d = static_cast<const MeshCollider&>(c).Data();
-        auto mesh = std::make_unique<btTriangleMesh>();
-        if (d) {
-            const size_t n = d->positions.size();
-            for (size_t i = 0; i + 2 < d->indices.size(); i += 3) {
-                const uint32_t i0 = d->indices[i], i1 = d->indices[i + 1], i2 = d->indices[i + 2];
-                if (i0 >= n || i1 >= n || i2 >= n) continue;
-                mesh->addTriangle(B(d->positions[i0] * scale), B(d->positions[i1] * scale), B(d->positions[i2] * scale), true);
+        case ColliderShape::Box: {
+            const Vec3 half =
+                glm::max(static_cast<const BoxCollider&>(c).Size() * glm::abs(scale) * 0.5f, Vec3(0.001f));
+            s.shape = std::make_unique<btBoxShape>(B(half));
+            break;
+        }
+        case ColliderShape::Sphere: {
+            const float r = static_cast<const SphereCollider&>(c).Radius() *
+                            std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+            s.shape = std::make_unique<btSphereShape>(std::max(r, 0.001f));
+            break;
+        }
+        case ColliderShape::Capsule: {
+            const auto& k = static_cast<const CapsuleCollider&>(c);
+            const int a = std::clamp(static_cast<int>(k.Direction()), 0, 2);
+            const float r = std::max(k.Radius() * MaxAbs(scale[(a + 1) % 3], scale[(a + 2) % 3]), 0.001f);
+            const float cyl = std::max(k.Height() * std::fabs(scale[a]) - 2 * r, 0.0f);
+            if (a == 0)
+                s.shape = std::make_unique<btCapsuleShapeX>(r, cyl);
+            else if (a == 2)
+                s.shape = std::make_unique<btCapsuleShapeZ>(r, cyl);
+            else
+                s.shape = std::make_unique<btCapsuleShape>(r, cyl);
+            break;
+        }
+        case ColliderShape::Mesh: {
+            const MeshData* d = static_cast<const MeshCollider&>(c).Data();
+            auto mesh = std::make_unique<btTriangleMesh>();
+            if (d) {
+                const size_t n = d->positions.size();
+                for (size_t i = 0; i + 2 < d->indices.size(); i += 3) {
+                    const uint32_t i0 = d->indices[i], i1 = d->indices[i + 1], i2 = d->indices[i + 2];
+                    if (i0 >= n || i1 >= n || i2 >= n) continue;
+                    mesh->addTriangle(B(d->positions[i0] * scale), B(d->positions[i1] * scale),
+                                      B(d->positions[i2] * scale), true);
+                }
             }
+            if (mesh->getNumTriangles() == 0) {
+                // Nothing to collide with; a tiny box keeps the bookkeeping uniform.
+                s.shape = std::make_unique<btBoxShape>(btVector3(0.001f, 0.001f, 0.001f));
+            } else {
+                s.shape = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true);
+                s.mesh = std::move(mesh);
+            }
+            break;
         }
-        if (mesh->getNumTriangles() == 0) {
-            // Nothing to collide with; a tiny box keeps the bookkeeping uniform.
-            s.shape = std::make_unique<btBoxShape>(btVector3(0.001f, 0.001f, 0.001f));
-        } else {
-            s.shape = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true);
-            s.mesh = std::move(mesh);
-        }
-        break;
-    }
     }
 }
 
@@ -447,8 +477,10 @@ void BulletPhysicsSystem::DetachShape(Shape& s) {
     if (s.body && s.child >= 0) {
         // Out of the body at once so it never points at a freed shape.
         if (s.shape) {
-            if (s.body->rb->getCollisionShape() == s.shape.get()) s.body->rb->setCollisionShape(s.body->compound.get());
-            else s.body->compound->removeChildShape(s.shape.get());
+            if (s.body->rb->getCollisionShape() == s.shape.get())
+                s.body->rb->setCollisionShape(s.body->compound.get());
+            else
+                s.body->compound->removeChildShape(s.shape.get());
         }
         auto& solids = s.body->solids;
         solids.erase(std::remove(solids.begin(), solids.end(), &s), solids.end());
@@ -487,7 +519,8 @@ void BulletPhysicsSystem::PlaceShape(Shape& s) {
     PoseOfCollider(*s.comp, p, q);
     s.object->setWorldTransform(B(p, q));
     s.version = s.comp->transform().Version();
-    world_->addCollisionObject(s.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    world_->addCollisionObject(s.object.get(), btBroadphaseProxy::DefaultFilter,
+                               btBroadphaseProxy::AllFilter);
 }
 
 void BulletPhysicsSystem::RebuildBody(Body& b) {
@@ -570,7 +603,8 @@ void BulletPhysicsSystem::ApplyBodySettings(Body& b, bool teleport) {
         } else {
             b.compound->calculateLocalInertia(m, inertia);
         }
-        rb.setCollisionFlags(rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
+        rb.setCollisionFlags(rb.getCollisionFlags() &
+                             ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
         rb.setMassProps(m, inertia);
         rb.updateInertiaTensor();
     }
@@ -653,16 +687,19 @@ void BulletPhysicsSystem::BuildJoints() {
             j->framesTaken = true;
         }
         const btTransform fa = btTransform(btQuaternion::getIdentity(), B(-a->com)) * j->frameA;
-        const btTransform fb = b ? btTransform(btQuaternion::getIdentity(), B(-b->com)) * j->frameB : j->frameB;
+        const btTransform fb =
+            b ? btTransform(btQuaternion::getIdentity(), B(-b->com)) * j->frameB : j->frameB;
         if (comp.Kind() == JointKind::Hinge) {
             const auto& h = static_cast<const HingeJoint&>(comp);
-            auto c = std::make_unique<btHingeConstraint>(*a->rb, b ? *b->rb : btTypedConstraint::getFixedBody(), fa, fb);
+            auto c = std::make_unique<btHingeConstraint>(
+                *a->rb, b ? *b->rb : btTypedConstraint::getFixedBody(), fa, fb);
             c->setLimit(h.lowerLimit * kDegToRad, h.upperLimit * kDegToRad, 1.0f, 0.5f, 0.5f);
             j->constraint = std::move(c);
         } else {
             const auto& k = static_cast<const ConeTwistJoint&>(comp);
             // Tied to the world: Bullet's fixed body sits at the origin, so frame B is the world frame.
-            auto c = std::make_unique<btConeTwistConstraint>(*a->rb, b ? *b->rb : btTypedConstraint::getFixedBody(), fa, fb);
+            auto c = std::make_unique<btConeTwistConstraint>(
+                *a->rb, b ? *b->rb : btTypedConstraint::getFixedBody(), fa, fb);
             c->setLimit(k.swingLimit1 * kDegToRad, k.swingLimit2 * kDegToRad, k.twistLimit * kDegToRad);
             j->constraint = std::move(c);
         }
@@ -702,7 +739,8 @@ void BulletPhysicsSystem::SortBodies() {
         for (const GameObject* o = b->comp->gameObject().Parent(); o; o = o->Parent()) ++d;
         return d;
     };
-    std::stable_sort(writeOrder_.begin(), writeOrder_.end(), [&](const Body* x, const Body* y) { return depth(x) < depth(y); });
+    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                     [&](const Body* x, const Body* y) { return depth(x) < depth(y); });
 }
 
 void BulletPhysicsSystem::LayerMatrixChanged() {
@@ -739,12 +777,15 @@ Vec3 BulletPhysicsSystem::BodyVelocity(const Rigidbody& r, bool angular) const {
 void BulletPhysicsSystem::SetBodyVelocity(Rigidbody& r, const Vec3& v, bool angular) {
     Body* b = BodyOf(r);
     if (!b || b->kinematic) return;
-    if (angular) b->rb->setAngularVelocity(B(v));
-    else b->rb->setLinearVelocity(B(v));
+    if (angular)
+        b->rb->setAngularVelocity(B(v));
+    else
+        b->rb->setLinearVelocity(B(v));
     b->rb->activate(true);
 }
 
-void BulletPhysicsSystem::PushBody(Rigidbody& r, const Vec3& v, ForceMode mode, bool torque, const Vec3* worldPoint) {
+void BulletPhysicsSystem::PushBody(Rigidbody& r, const Vec3& v, ForceMode mode, bool torque,
+                                   const Vec3* worldPoint) {
     Body* b = BodyOf(r);
     if (!b || b->kinematic) return;
     btRigidBody& rb = *b->rb;
@@ -755,8 +796,10 @@ void BulletPhysicsSystem::PushBody(Rigidbody& r, const Vec3& v, ForceMode mode, 
             // Scale by the world inertia so the angular velocity change ignores mass.
             t = rb.getInvInertiaTensorWorld().inverse() * t;
         }
-        if (mode == ForceMode::Force || mode == ForceMode::Acceleration) rb.applyTorque(t);
-        else rb.applyTorqueImpulse(t);
+        if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
+            rb.applyTorque(t);
+        else
+            rb.applyTorqueImpulse(t);
     } else {
         btVector3 f = B(v);
         if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) f *= m;
@@ -792,7 +835,8 @@ void BulletPhysicsSystem::MoveBody(Rigidbody& r, const Vec3* position, const Qua
     if (!b->kinematic) b->rb->activate(true);
 }
 
-bool BulletPhysicsSystem::BodyPose(const Rigidbody& r, Vec3& position, Quat& rotation, Vec3& centreOfMass) const {
+bool BulletPhysicsSystem::BodyPose(const Rigidbody& r, Vec3& position, Quat& rotation,
+                                   Vec3& centreOfMass) const {
     const Body* b = BodyOf(r);
     if (!b) return false;
     const btTransform& t = b->rb->getWorldTransform();
@@ -894,9 +938,12 @@ void BulletPhysicsSystem::WriteBackAfterStep() {
         Transform& t = b->comp->transform();
         if (b->kinematic) {
             if (b->hasMovePos || b->hasMoveRot) {
-                if (b->hasMovePos && b->hasMoveRot) t.SetPositionAndRotation(b->movePos, b->moveRot);
-                else if (b->hasMovePos) t.SetPosition(b->movePos);
-                else t.SetRotation(b->moveRot);
+                if (b->hasMovePos && b->hasMoveRot)
+                    t.SetPositionAndRotation(b->movePos, b->moveRot);
+                else if (b->hasMovePos)
+                    t.SetPosition(b->movePos);
+                else
+                    t.SetRotation(b->moveRot);
                 b->hasMovePos = b->hasMoveRot = false;
             }
             continue;
@@ -968,7 +1015,8 @@ void BulletPhysicsSystem::CollectPairs() {
     };
     auto begun = [&](const Pair& now) {
         merged_.push_back(now);
-        Event e(now.trigger ? EventType::Enter : EventType::Begin, merged_.size() - 1, now.a->comp, now.b->comp);
+        Event e(now.trigger ? EventType::Enter : EventType::Begin, merged_.size() - 1, now.a->comp,
+                now.b->comp);
         e.pointCount = now.pointCount;
         std::copy(now.points, now.points + now.pointCount, e.points);
         events_.push_back(e);
@@ -989,7 +1037,8 @@ void BulletPhysicsSystem::CollectPairs() {
             Pair kept = now;
             kept.announced = old.announced;
             merged_.push_back(kept);
-            if (kept.trigger) events_.emplace_back(EventType::Stay, merged_.size() - 1, now.a->comp, now.b->comp);
+            if (kept.trigger)
+                events_.emplace_back(EventType::Stay, merged_.size() - 1, now.a->comp, now.b->comp);
         }
     }
     pairs_.swap(merged_);
@@ -1002,7 +1051,8 @@ void BulletPhysicsSystem::DeliverEvents() {
         Collider* a = e.a.Get();
         Collider* b = e.b.Get();
         if (!a || !b) continue;
-        const bool opening = e.type == EventType::Begin || e.type == EventType::Enter || e.type == EventType::Stay;
+        const bool opening =
+            e.type == EventType::Begin || e.type == EventType::Enter || e.type == EventType::Stay;
         if (opening) {
             if (e.pair >= pairs_.size() || !pairs_[e.pair].alive) continue;
             pairs_[e.pair].announced = true;
@@ -1016,8 +1066,8 @@ void BulletPhysicsSystem::DeliverEvents() {
     events_.clear();
 }
 
-void BulletPhysicsSystem::Deliver(EventType type, Collider& self, Collider& other, const ContactPoint* points, int count,
-                                  bool flip) {
+void BulletPhysicsSystem::Deliver(EventType type, Collider& self, Collider& other, const ContactPoint* points,
+                                  int count, bool flip) {
     GameObject* targets[2] = {&self.gameObject(), nullptr};
     Shape* ss = ShapeOf(self);
     Rigidbody* selfBody = ss && ss->body ? ss->body->comp : nullptr;
@@ -1050,11 +1100,21 @@ void BulletPhysicsSystem::Deliver(EventType type, Collider& self, Collider& othe
             auto* bh = dynamic_cast<Behaviour*>(target->Components()[i].get());
             if (!bh || !bh->IsActiveAndEnabled() || target->IsPendingDestroy() || !otherRef) continue;
             switch (type) {
-            case EventType::Begin: bh->OnContactBegin(contact); break;
-            case EventType::End: bh->OnContactEnd(contact); break;
-            case EventType::Enter: bh->OnTriggerEnter(other); break;
-            case EventType::Stay: bh->OnTriggerStay(other); break;
-            case EventType::Exit: bh->OnTriggerExit(other); break;
+                case EventType::Begin:
+                    bh->OnContactBegin(contact);
+                    break;
+                case EventType::End:
+                    bh->OnContactEnd(contact);
+                    break;
+                case EventType::Enter:
+                    bh->OnTriggerEnter(other);
+                    break;
+                case EventType::Stay:
+                    bh->OnTriggerStay(other);
+                    break;
+                case EventType::Exit:
+                    bh->OnTriggerExit(other);
+                    break;
             }
         }
     }
@@ -1084,8 +1144,8 @@ void BulletPhysicsSystem::EndPairsOf(Shape& s) {
 
 // ---- queries -----------------------------------------------------------------------------
 
-int BulletPhysicsSystem::OverlapSphere(const Vec3& centre, float radius, std::vector<Collider*>& out, uint32_t layerMask,
-                                       bool hitTriggers) {
+int BulletPhysicsSystem::OverlapSphere(const Vec3& centre, float radius, std::vector<Collider*>& out,
+                                       uint32_t layerMask, bool hitTriggers) {
     out.clear();
     Flush();
     if (!(radius > 0.0f)) return 0;
@@ -1118,11 +1178,13 @@ int BulletPhysicsSystem::OverlapSphere(const Vec3& centre, float radius, std::ve
     cb.mask = layerMask;
     cb.triggers = hitTriggers;
     world_->contactTest(&probe, cb);
-    std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return x->Serial() < y->Serial(); });
+    std::sort(out.begin(), out.end(),
+              [](const Collider* x, const Collider* y) { return x->Serial() < y->Serial(); });
     return static_cast<int>(out.size());
 }
 
-bool BulletPhysicsSystem::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, uint32_t layerMask, bool hitTriggers) {
+bool BulletPhysicsSystem::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, uint32_t layerMask,
+                                  bool hitTriggers) {
     Flush();
     if (!(maxDistance > 0.0f)) return false;
     const Vec3 dir = glm::length(ray.direction) > 1e-9f ? glm::normalize(ray.direction) : kForward;
@@ -1136,7 +1198,8 @@ bool BulletPhysicsSystem::Raycast(const Ray& ray, float maxDistance, RaycastHit&
             return QueryAccepts(static_cast<btCollisionObject*>(proxy->m_clientObject), mask, triggers);
         }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-            if (r.m_hitFraction < m_closestHitFraction) child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+            if (r.m_hitFraction < m_closestHitFraction)
+                child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
             return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
         }
     } cb(from, to);
@@ -1166,7 +1229,9 @@ Vec3 BulletPhysicsSystem::MoveCharacter(const CapsuleCollider& capsule, const Ve
     btCapsuleShapeX alongX(r, cyl);
     btCapsuleShape alongY(r, cyl);
     btCapsuleShapeZ alongZ(r, cyl);
-    btConvexShape* shape = a == 0 ? static_cast<btConvexShape*>(&alongX) : a == 2 ? static_cast<btConvexShape*>(&alongZ) : &alongY;
+    btConvexShape* shape = a == 0   ? static_cast<btConvexShape*>(&alongX)
+                           : a == 2 ? static_cast<btConvexShape*>(&alongZ)
+                                    : &alongY;
     const Quat rot = t.Rotation();
     const Vec3 offset = rot * (capsule.Center() * scale);
     const int layer = capsule.gameObject().layer;
@@ -1183,7 +1248,9 @@ Vec3 BulletPhysicsSystem::MoveCharacter(const CapsuleCollider& capsule, const Ve
                    system->LayersCollide(layer, info->layer);
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-            btVector3 n = normalInWorld ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            btVector3 n = normalInWorld
+                              ? r.m_hitNormalLocal
+                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             if (n.dot(dir) >= -1e-3f) return m_closestHitFraction;  // moving away or along: no block
             return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
         }

@@ -2,13 +2,13 @@
 // collision objects, joints as constraints, and the contact bookkeeping that turns manifolds into events.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/core/Ref.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactPoint.h"
 #include "platform/physics/PhysicsSystem.h"
-
-#include <memory>
-#include <vector>
 
 class btBroadphaseInterface;
 class btCollisionDispatcher;
@@ -38,7 +38,8 @@ public:
     Vec3 Gravity() const override { return gravity_; }
     int OverlapSphere(const Vec3& centre, float radius, std::vector<Collider*>& out, uint32_t layerMask,
                       bool hitTriggers) override;
-    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, uint32_t layerMask, bool hitTriggers) override;
+    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, uint32_t layerMask,
+                 bool hitTriggers) override;
     Vec3 MoveCharacter(const CapsuleCollider& capsule, const Vec3& from, const Vec3& delta) override;
     size_t BodyCount() const override { return bodies_.size(); }
     size_t ColliderCount() const override { return colliders_.size(); }
@@ -48,7 +49,7 @@ public:
     struct Body;
     struct Shape;
     struct ObjectInfo {
-        Body* body = nullptr;     // the body the object moves with, null for static
+        Body* body = nullptr;       // the body the object moves with, null for static
         Shape* collider = nullptr;  // the collider of a static or trigger object, null for a body
         int layer = 0;
         mutable int8_t listens = -1;  // a behaviour may hear this object's events; -1 until asked
@@ -56,15 +57,15 @@ public:
     // A collider in the world.
     struct Shape {
         Collider* comp = nullptr;
-        Body* body = nullptr;    // attached body
-        int child = -1;          // index in the body's compound (solid colliders on a body)
+        Body* body = nullptr;  // attached body
+        int child = -1;        // index in the body's compound (solid colliders on a body)
         std::unique_ptr<btCollisionShape> shape;
         std::unique_ptr<btTriangleMesh> mesh;
         std::unique_ptr<btCollisionObject> object;  // static or trigger colliders
         ObjectInfo info;
         uint32_t version = 0;  // transform version when the static pose was taken
         bool dirty = true;
-        size_t index = 0;      // in colliders_
+        size_t index = 0;  // in colliders_
     };
     struct Body {
         Rigidbody* comp = nullptr;
@@ -110,8 +111,8 @@ private:
         Shape* a = nullptr;  // lower serial
         Shape* b = nullptr;
         bool trigger = false;
-        bool alive = true;      // false once ended by a collider leaving
-        bool announced = false; // its begin / enter was delivered
+        bool alive = true;       // false once ended by a collider leaving
+        bool announced = false;  // its begin / enter was delivered
         int pointCount = 0;
         ContactPoint points[4];  // normals point from b toward a
     };
@@ -142,7 +143,8 @@ private:
     void WriteBackAfterStep();
     void CollectPairs();
     void DeliverEvents();
-    void Deliver(EventType type, Collider& self, Collider& other, const ContactPoint* points, int count, bool flip);
+    void Deliver(EventType type, Collider& self, Collider& other, const ContactPoint* points, int count,
+                 bool flip);
     void WakeAround(const btCollisionObject& o);
     void EndPairsOf(Shape& s);
     void RefreshLayer(btCollisionObject& o, ObjectInfo& info, int layer);
@@ -163,7 +165,7 @@ private:
     bool structureDirty_ = false;
     bool orderDirty_ = false;
     bool jointsDirty_ = false;
-    bool quiet_ = false;      // scene teardown: no events
+    bool quiet_ = false;  // scene teardown: no events
     bool stepping_ = false;
 
     std::vector<Pair> pairs_;    // open pairs after the last step, sorted by key

@@ -1,9 +1,14 @@
 #include "platform/backend/gl/GlRenderSystem.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/app/Application.h"
 #include "platform/backend/gl/GlShaderSources.h"
 #include "platform/backend/gl/GlSurface.h"
 #include "platform/backend/gl/PngWriter.h"
-#include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -18,12 +23,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiDrawSource.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
-
-#include <algorithm>
-#include <cmath>
-
 namespace dw {
 
 namespace {
@@ -32,7 +31,7 @@ constexpr int kQuadFloats = 9;       // position, uv, colour per vertex
 constexpr int kUiFloats = 8;         // position, uv, colour per vertex
 constexpr int kMaxQuads = 32768;
 constexpr int kMaxUiQuads = 16384;
-constexpr uint32_t kSlotBits = 20;   // slot within a handle; the rest is the context epoch
+constexpr uint32_t kSlotBits = 20;  // slot within a handle; the rest is the context epoch
 uint32_t gEpoch = 0;
 
 uint32_t SlotOf(uint32_t handle, uint32_t epoch) {
@@ -105,12 +104,12 @@ bool GlRenderSystem::Initialise(std::string& error) {
         !blur_.Build(glsl::kFullscreenVertex, glsl::kBlurFragment, error) ||
         !copy_.Build(glsl::kFullscreenVertex, glsl::kCopyFragment, error))
         return false;
-    litU_ = {lit_.Uniform("uViewProj"), lit_.Uniform("uLightViewProj"), lit_.Uniform("uNormalOffset"),
-             lit_.Uniform("uTex"),      lit_.Uniform("uShadow"),        lit_.Uniform("uShadowOn"),
-             lit_.Uniform("uUnlit"),    lit_.Uniform("uSunDir"),        lit_.Uniform("uSunColor"),
-             lit_.Uniform("uAmbient"),  lit_.Uniform("uPointCount"),    lit_.Uniform("uPointPos"),
-             lit_.Uniform("uPointColor"), lit_.Uniform("uCamPos"),      lit_.Uniform("uFog"),
-             lit_.Uniform("uFogColor"), lit_.Uniform("uTextured")};
+    litU_ = {lit_.Uniform("uViewProj"),   lit_.Uniform("uLightViewProj"), lit_.Uniform("uNormalOffset"),
+             lit_.Uniform("uTex"),        lit_.Uniform("uShadow"),        lit_.Uniform("uShadowOn"),
+             lit_.Uniform("uUnlit"),      lit_.Uniform("uSunDir"),        lit_.Uniform("uSunColor"),
+             lit_.Uniform("uAmbient"),    lit_.Uniform("uPointCount"),    lit_.Uniform("uPointPos"),
+             lit_.Uniform("uPointColor"), lit_.Uniform("uCamPos"),        lit_.Uniform("uFog"),
+             lit_.Uniform("uFogColor"),   lit_.Uniform("uTextured")};
     shadowVp_ = shadow_.Uniform("uLightViewProj");
     quadVp_ = quad_.Uniform("uViewProj");
     quadTex_ = quad_.Uniform("uTex");
@@ -126,9 +125,11 @@ bool GlRenderSystem::Initialise(std::string& error) {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     GLint depthBits = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                          &depthBits);
     windowDepth_ = glGetError() == GL_NO_ERROR && depthBits >= 16;
-    Log::Info("renderer: window depth %d bits, %s", depthBits, windowDepth_ ? "frames drawn straight into the window" : "frames drawn offscreen");
+    Log::Info("renderer: window depth %d bits, %s", depthBits,
+              windowDepth_ ? "frames drawn straight into the window" : "frames drawn offscreen");
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize_);
 
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -137,9 +138,11 @@ bool GlRenderSystem::Initialise(std::string& error) {
     std::vector<uint8_t> dot(32 * 32 * 4, 255);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / 16.0f - 1.0f, dy = (static_cast<float>(y) + 0.5f) / 16.0f - 1.0f;
+            const float dx = (static_cast<float>(x) + 0.5f) / 16.0f - 1.0f,
+                        dy = (static_cast<float>(y) + 0.5f) / 16.0f - 1.0f;
             const float a = Clamp01(1.0f - std::sqrt(dx * dx + dy * dy));
-            dot[static_cast<size_t>(y * 32 + x) * 4 + 3] = static_cast<uint8_t>(std::lround(Clamp01(a * 1.6f) * 255.0f));
+            dot[static_cast<size_t>(y * 32 + x) * 4 + 3] =
+                static_cast<uint8_t>(std::lround(Clamp01(a * 1.6f) * 255.0f));
         }
     dotTexture_ = MakeTexture(32, 32, dot.data(), false, false);
 
@@ -166,7 +169,8 @@ bool GlRenderSystem::Initialise(std::string& error) {
     }
     glGenBuffers(1, &quadIbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
+                 GL_STATIC_DRAW);
 
     glGenVertexArrays(1, &uiVao_);
     glBindVertexArray(uiVao_);
@@ -227,14 +231,16 @@ uint32_t GlRenderSystem::MeshSlot(const Mesh& mesh) {
     idx.reserve(d.indices.size());
     for (size_t i = 0; i + 2 < d.indices.size(); i += 3) {
         if (d.indices[i] < n && d.indices[i + 1] < n && d.indices[i + 2] < n)
-            idx.insert(idx.end(), d.indices.begin() + static_cast<long>(i), d.indices.begin() + static_cast<long>(i) + 3);
+            idx.insert(idx.end(), d.indices.begin() + static_cast<long>(i),
+                       d.indices.begin() + static_cast<long>(i) + 3);
     }
     GpuMesh g;
     glGenVertexArrays(1, &g.vao);
     glBindVertexArray(g.vao);
     glGenBuffers(1, &g.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(),
+                 GL_STATIC_DRAW);
     const GLsizei s = 12 * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(0));
@@ -246,7 +252,8 @@ uint32_t GlRenderSystem::MeshSlot(const Mesh& mesh) {
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(10 * sizeof(float)));
     glGenBuffers(1, &g.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     for (int a = 4; a <= 9; ++a) {
         glEnableVertexAttribArray(static_cast<GLuint>(a));
@@ -281,7 +288,8 @@ GLuint GlRenderSystem::TextureFor(const Texture* t) {
         textures_.push_back(0);
         slot = static_cast<uint32_t>(textures_.size());
     }
-    textures_[slot - 1] = MakeTexture(t->Width(), t->Height(), t->Pixels().data(), t->filterNearest, t->repeat);
+    textures_[slot - 1] =
+        MakeTexture(t->Width(), t->Height(), t->Pixels().data(), t->filterNearest, t->repeat);
     t->gpuHandle = (epoch_ << kSlotBits) | slot;
     t->gpuVersion = t->Version();
     return textures_[slot - 1];
@@ -404,13 +412,15 @@ void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale) {
         glClearColor(0.05f, 0.05f, 0.06f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    const float aspect = static_cast<float>(target.Width()) / static_cast<float>(std::max(target.Height(), 1));
+    const float aspect =
+        static_cast<float>(target.Width()) / static_cast<float>(std::max(target.Height(), 1));
     for (const Camera* cam : Cameras()) DrawCamera(*cam, aspect);
     target.Resolve();
 
     if (const Camera* main = Camera::Main()) {
         const CameraBlur* blur = main->GetComponent<CameraBlur>();
-        if (blur && blur->IsActiveAndEnabled()) Blur(target, std::clamp(blur->iterations, 1, 8), blur->radius * uiScale);
+        if (blur && blur->IsActiveAndEnabled())
+            Blur(target, std::clamp(blur->iterations, 1, 8), blur->radius * uiScale);
     }
     target.BindResolved();
     DrawUi(target, uiScale);
@@ -418,7 +428,8 @@ void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale) {
 
 bool GlRenderSystem::RenderShadowMap() {
     const Light* sun = Sun();
-    if (!QualitySettings::shadows || !sun || sun->shadows != LightShadows::Hard || sun->intensity <= 0.0f) return false;
+    if (!QualitySettings::shadows || !sun || sun->shadows != LightShadows::Hard || sun->intensity <= 0.0f)
+        return false;
     const Camera* view = Camera::Main();
     if (!view && !Cameras().empty()) view = Cameras().front();
     if (!view) return false;
@@ -429,7 +440,8 @@ bool GlRenderSystem::RenderShadowMap() {
         if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
         glGenTextures(1, &shadowTex_);
         glBindTexture(GL_TEXTURE_2D, shadowTex_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
         // Hard shadows: one depth comparison per pixel, no filtering.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -461,8 +473,8 @@ bool GlRenderSystem::RenderShadowMap() {
     const float texel = 2.0f * radius / static_cast<float>(shadowSize_);
     lc.x = std::floor(lc.x / texel) * texel;
     lc.y = std::floor(lc.y / texel) * texel;
-    const Mat4 proj = glm::orthoLH_NO(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius, lc.z - radius * 3.0f,
-                                      lc.z + radius * 2.0f);
+    const Mat4 proj = glm::orthoLH_NO(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius,
+                                      lc.z - radius * 3.0f, lc.z + radius * 2.0f);
     lightViewProj_ = proj * lightView;
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -486,10 +498,12 @@ bool GlRenderSystem::RenderShadowMap() {
     for (size_t i = 0; i < meshRenderers_.size(); ++i) {
         const MeshRenderer* mr = meshRenderers_[i];
         if (!mr->castShadows || mr->material.transparent) continue;
-        if (!frustum.Intersects(meshBounds_[i]) || !viewFrustum.IntersectsSwept(meshBounds_[i], dir)) continue;
+        if (!frustum.Intersects(meshBounds_[i]) || !viewFrustum.IntersectsSwept(meshBounds_[i], dir))
+            continue;
         items_.push_back({MeshSlot(*mr->mesh), static_cast<int>(i)});
     }
-    std::sort(items_.begin(), items_.end(), [](const MeshItem& a, const MeshItem& b) { return a.key < b.key; });
+    std::sort(items_.begin(), items_.end(),
+              [](const MeshItem& a, const MeshItem& b) { return a.key < b.key; });
     instanceData_.clear();
     for (const MeshItem& it : items_) {
         const float* m = glm::value_ptr(meshMatrices_[static_cast<size_t>(it.index)]);
@@ -497,8 +511,10 @@ bool GlRenderSystem::RenderShadowMap() {
         instanceData_.insert(instanceData_.end(), 8, 0.0f);
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
+                    instanceData_.data());
 
     shadow_.Use();
     glUniformMatrix4fv(shadowVp_, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
@@ -508,7 +524,8 @@ bool GlRenderSystem::RenderShadowMap() {
         const GpuMesh& g = meshes_[items_[i].key - 1];
         glBindVertexArray(g.vao);
         BindInstances(i);
-        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(j - i));
         ++stats_.drawCalls;
         ++stats_.shadowDrawCalls;
         stats_.instances += static_cast<int>(j - i);
@@ -542,14 +559,16 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
         const uint64_t tex = mat.mainTexture ? TextureFor(mat.mainTexture.get()) : whiteTexture_;
         // Small meshes first: big floors and facades then fail the depth test where things stand on them.
         const float size = glm::length(mr->mesh->LocalBounds().extents);
-        const uint64_t bucket = static_cast<uint64_t>(std::clamp(static_cast<int>(std::log2(size * 4.0f + 1.0f)), 0, 15));
+        const uint64_t bucket =
+            static_cast<uint64_t>(std::clamp(static_cast<int>(std::log2(size * 4.0f + 1.0f)), 0, 15));
         const uint64_t key = (static_cast<uint64_t>(mat.transparent) << 63) | (bucket << 59) |
                              (static_cast<uint64_t>(MeshSlot(*mr->mesh)) << 33) | (tex << 1) |
                              static_cast<uint64_t>(mat.unlit);
         items_.push_back({key, static_cast<int>(i)});
     }
     if (items_.empty()) return;
-    std::sort(items_.begin(), items_.end(), [](const MeshItem& a, const MeshItem& b) { return a.key < b.key; });
+    std::sort(items_.begin(), items_.end(),
+              [](const MeshItem& a, const MeshItem& b) { return a.key < b.key; });
     instanceData_.clear();
     for (const MeshItem& it : items_) {
         const MeshRenderer* mr = meshRenderers_[static_cast<size_t>(it.index)];
@@ -559,13 +578,17 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
         PushColor(instanceData_, mr->material.emission);
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
+                    instanceData_.data());
 
     lit_.Use();
     glUniformMatrix4fv(litU_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniformMatrix4fv(litU_.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
-    glUniform1f(litU_.normalOffset, shadowsOn_ ? 3.5f * QualitySettings::shadowDistance * 0.6f / static_cast<float>(std::max(shadowSize_, 1)) : 0.0f);
+    glUniform1f(litU_.normalOffset, shadowsOn_ ? 3.5f * QualitySettings::shadowDistance * 0.6f /
+                                                     static_cast<float>(std::max(shadowSize_, 1))
+                                               : 0.0f);
     glUniform1i(litU_.tex, 0);
     glUniform1i(litU_.shadow, 1);
     glUniform1i(litU_.shadowOn, shadowsOn_ ? 1 : 0);
@@ -613,7 +636,8 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
     glUniform4fv(litU_.pointPos, glsl::kMaxPointLights, pos);
     glUniform3fv(litU_.pointColor, glsl::kMaxPointLights, col);
     glUniform3fv(litU_.camPos, 1, glm::value_ptr(camPos));
-    glUniform3f(litU_.fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fog ? 1.0f : 0.0f);
+    glUniform3f(litU_.fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                RenderSettings::fog ? 1.0f : 0.0f);
     const Color fc = RenderSettings::fogColor;
     glUniform3f(litU_.fogColor, fc.r, fc.g, fc.b);
 
@@ -641,7 +665,8 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
         const GpuMesh& g = meshes_[((key >> 33) & 0x3ffffffu) - 1];
         glBindVertexArray(g.vao);
         BindInstances(i);
-        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(j - i));
         ++stats_.drawCalls;
         stats_.instances += static_cast<int>(j - i);
         i = j;
@@ -668,7 +693,8 @@ void GlRenderSystem::DrawQuads(const Camera& cam, const Mat4& viewProj) {
     }
     if (quadItems_.empty()) return;
     // Back to front, so alpha blending layers correctly.
-    std::sort(quadItems_.begin(), quadItems_.end(), [](const QuadItem& a, const QuadItem& b) { return a.distance > b.distance; });
+    std::sort(quadItems_.begin(), quadItems_.end(),
+              [](const QuadItem& a, const QuadItem& b) { return a.distance > b.distance; });
 
     quadVerts_.clear();
     quadBatches_.clear();
@@ -678,7 +704,8 @@ void GlRenderSystem::DrawQuads(const Camera& cam, const Mat4& viewProj) {
         quadVerts_.insert(quadVerts_.end(), vert, vert + kQuadFloats);
     };
     auto beginBatch = [&](GLuint tex, bool additive) {
-        if (quadBatches_.empty() || quadBatches_.back().texture != tex || quadBatches_.back().additive != additive)
+        if (quadBatches_.empty() || quadBatches_.back().texture != tex ||
+            quadBatches_.back().additive != additive)
             quadBatches_.push_back({tex, additive, quads, 0});
     };
     for (const QuadItem& item : quadItems_) {
@@ -692,12 +719,14 @@ void GlRenderSystem::DrawQuads(const Camera& cam, const Mat4& viewProj) {
             const Transform& t = sr->transform();
             if (sr->billboard) {
                 const Vec3 s = t.LossyScale();
-                for (int k = 0; k < 4; ++k) c[k] = t.Position() + right * (local[k].x * s.x) + up * (local[k].y * s.y);
+                for (int k = 0; k < 4; ++k)
+                    c[k] = t.Position() + right * (local[k].x * s.x) + up * (local[k].y * s.y);
             } else {
                 const Mat4 m = t.LocalToWorld();
                 for (int k = 0; k < 4; ++k) c[k] = Vec3(m * Vec4(local[k].x, local[k].y, 0.0f, 1.0f));
             }
-            float u0 = sr->sprite.uvMin.x, u1 = sr->sprite.uvMax.x, v0 = sr->sprite.uvMin.y, v1 = sr->sprite.uvMax.y;
+            float u0 = sr->sprite.uvMin.x, u1 = sr->sprite.uvMax.x, v0 = sr->sprite.uvMin.y,
+                  v1 = sr->sprite.uvMax.y;
             if (sr->flipX) std::swap(u0, u1);
             if (sr->flipY) std::swap(v0, v1);
             addVertex(c[0], u0, v0, sr->color);
@@ -736,14 +765,18 @@ void GlRenderSystem::DrawQuads(const Camera& cam, const Mat4& viewProj) {
 
     glBindVertexArray(quadVao_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVerts_.size() * sizeof(float)), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(quadVerts_.size() * sizeof(float)), quadVerts_.data());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVerts_.size() * sizeof(float)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(quadVerts_.size() * sizeof(float)),
+                    quadVerts_.data());
     quad_.Use();
     glUniformMatrix4fv(quadVp_, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform1i(quadTex_, 0);
     glUniform3fv(quadCam_, 1, glm::value_ptr(camPos));
-    glUniform3f(quadFog_, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fog ? 1.0f : 0.0f);
-    glUniform3f(quadFogColor_, RenderSettings::fogColor.r, RenderSettings::fogColor.g, RenderSettings::fogColor.b);
+    glUniform3f(quadFog_, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                RenderSettings::fog ? 1.0f : 0.0f);
+    glUniform3f(quadFogColor_, RenderSettings::fogColor.r, RenderSettings::fogColor.g,
+                RenderSettings::fogColor.b);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -815,14 +848,15 @@ void GlRenderSystem::DrawUi(const GlRenderTarget& target, float scale) {
             sy = target.Height() - static_cast<int>(std::floor(q.clipMin.y * scale)) - sh;
         }
         if (uiRuns_.empty() || uiRuns_.back().texture != tex || uiRuns_.back().clipped != q.clip ||
-            (q.clip && (uiRuns_.back().x != sx || uiRuns_.back().y != sy || uiRuns_.back().w != sw || uiRuns_.back().h != sh)))
+            (q.clip && (uiRuns_.back().x != sx || uiRuns_.back().y != sy || uiRuns_.back().w != sw ||
+                        uiRuns_.back().h != sh)))
             uiRuns_.push_back({tex, q.clip, sx, sy, sw, sh, count, 0});
         // Corners top-left, top-right, bottom-right, bottom-left.
         const Vec2 pos[4] = {q.min, {q.max.x, q.min.y}, q.max, {q.min.x, q.max.y}};
         const Vec2 uv[4] = {q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
         for (int k = 0; k < 4; ++k) {
-            const float v[kUiFloats] = {pos[k].x * scale, pos[k].y * scale, uv[k].x, uv[k].y,
-                                        q.color.r, q.color.g, q.color.b, q.color.a};
+            const float v[kUiFloats] = {pos[k].x * scale, pos[k].y * scale, uv[k].x,   uv[k].y,
+                                        q.color.r,        q.color.g,        q.color.b, q.color.a};
             uiVerts_.insert(uiVerts_.end(), v, v + kUiFloats);
         }
         ++count;
@@ -834,8 +868,10 @@ void GlRenderSystem::DrawUi(const GlRenderTarget& target, float scale) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVerts_.size() * sizeof(float)), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(uiVerts_.size() * sizeof(float)), uiVerts_.data());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVerts_.size() * sizeof(float)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(uiVerts_.size() * sizeof(float)),
+                    uiVerts_.data());
     ui_.Use();
     glUniform2f(uiScreen_, static_cast<float>(target.Width()), static_cast<float>(target.Height()));
     glUniform1i(uiTex_, 0);

@@ -2,16 +2,16 @@
 // particle quads, blur on the main camera, the UI batch on top, screenshots read from its offscreen image.
 #pragma once
 
-#include "platform/backend/gl/GlProgram.h"
-#include "platform/backend/gl/GlRenderTarget.h"
-#include "platform/core/Math.h"
-#include "platform/render/RenderSystem.h"
-
 #include <epoxy/gl.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/backend/gl/GlProgram.h"
+#include "platform/backend/gl/GlRenderTarget.h"
+#include "platform/core/Math.h"
+#include "platform/render/RenderSystem.h"
 
 namespace dw {
 
@@ -86,17 +86,17 @@ private:
     GlSurface& surface_;
     uint32_t epoch_;
     GlRenderTarget target_;
-    GlRenderTarget window_;      // the window itself, drawn into straight when no pass needs the image
-    bool windowDepth_ = false;   // the window has a depth buffer of its own
-    bool lastDirect_ = false;    // the last frame went straight to the window
+    GlRenderTarget window_;     // the window itself, drawn into straight when no pass needs the image
+    bool windowDepth_ = false;  // the window has a depth buffer of its own
+    bool lastDirect_ = false;   // the last frame went straight to the window
     GlProgram lit_, shadow_, quad_, ui_, blur_, copy_;
     LitUniforms litU_{};
     GLint shadowVp_ = -1, quadVp_ = -1, quadTex_ = -1, quadCam_ = -1, quadFog_ = -1, quadFogColor_ = -1;
     GLint uiScreen_ = -1, uiTex_ = -1, blurTex_ = -1, blurStep_ = -1, copyTex_ = -1;
 
-    std::vector<GpuMesh> meshes_;          // slot - 1
+    std::vector<GpuMesh> meshes_;  // slot - 1
     std::vector<uint32_t> freeMeshSlots_;
-    std::vector<GLuint> textures_;         // slot - 1
+    std::vector<GLuint> textures_;  // slot - 1
     std::vector<uint32_t> freeTextureSlots_;
     GLuint whiteTexture_ = 0, dotTexture_ = 0;
 

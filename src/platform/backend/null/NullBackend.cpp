@@ -22,6 +22,8 @@ void NullBackend::InstallSystems(World& world) {
     world.AddSystem(CreateNullAudioSystem(world));
 }
 
-std::unique_ptr<PlatformBackend> CreateHeadlessBackend() { return std::make_unique<NullBackend>(); }
+std::unique_ptr<PlatformBackend> CreateHeadlessBackend() {
+    return std::make_unique<NullBackend>();
+}
 
 }  // namespace dw

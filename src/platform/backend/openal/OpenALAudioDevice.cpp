@@ -1,22 +1,27 @@
 // OpenAL Soft voices: sources are plain 2D (listener-relative at the origin), buffers mono 16-bit.
 #include "platform/backend/openal/OpenALAudioDevice.h"
 
-#include "platform/audio/NullAudioDevice.h"
-#include "platform/core/Log.h"
-
 #include <AL/al.h>
 #include <AL/alc.h>
 
 #include <algorithm>
 
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/core/Log.h"
+
 namespace dw {
 
 namespace {
-ALCdevice* Dev(void* p) { return static_cast<ALCdevice*>(p); }
-ALCcontext* Ctx(void* p) { return static_cast<ALCcontext*>(p); }
+ALCdevice* Dev(void* p) {
+    return static_cast<ALCdevice*>(p);
+}
+ALCcontext* Ctx(void* p) {
+    return static_cast<ALCcontext*>(p);
+}
 }  // namespace
 
-std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::Open(int voices, std::string& whyNot, const char* deviceName) {
+std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::Open(int voices, std::string& whyNot,
+                                                           const char* deviceName) {
     std::unique_ptr<OpenALAudioDevice> d(new OpenALAudioDevice());
     d->device_ = alcOpenDevice(deviceName);
     if (!d->device_) {
@@ -85,15 +90,16 @@ unsigned OpenALAudioDevice::BufferFor(const ClipRef& clip) {
         slot = &buffers_.back();
     }
     const auto& samples = clip->Samples();
-    alBufferData(slot->id, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
-                 clip->SampleRate());
+    alBufferData(slot->id, AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip->SampleRate());
     if (alGetError() != AL_NO_ERROR) return 0;
     slot->clip = clip;
     slot->key = clip.get();
     return slot->id;
 }
 
-void OpenALAudioDevice::Start(int voice, const ClipRef& clip, float gain, float pitch, bool loop, float offsetSeconds) {
+void OpenALAudioDevice::Start(int voice, const ClipRef& clip, float gain, float pitch, bool loop,
+                              float offsetSeconds) {
     if (!Valid(voice) || !clip || clip->Samples().empty() || clip->SampleRate() <= 0) return;
     const ALuint s = sources_[voice];
     alSourceStop(s);

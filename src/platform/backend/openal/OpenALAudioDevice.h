@@ -2,12 +2,12 @@
 // one AL buffer per clip, uploaded on first use.
 #pragma once
 
-#include "platform/audio/AudioDevice.h"
-#include "platform/audio/AudioSystem.h"
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSystem.h"
 
 namespace dw {
 
@@ -17,11 +17,13 @@ class OpenALAudioDevice : public AudioDevice {
 public:
     ~OpenALAudioDevice() override;
     // Opens the default output (or `deviceName`); nullptr with a reason when there is none.
-    static std::unique_ptr<OpenALAudioDevice> Open(int voices, std::string& whyNot, const char* deviceName = nullptr);
+    static std::unique_ptr<OpenALAudioDevice> Open(int voices, std::string& whyNot,
+                                                   const char* deviceName = nullptr);
 
     const char* Name() const override { return "openal"; }
     int VoiceCount() const override { return static_cast<int>(sources_.size()); }
-    void Start(int voice, const ClipRef& clip, float gain, float pitch, bool loop, float offsetSeconds) override;
+    void Start(int voice, const ClipRef& clip, float gain, float pitch, bool loop,
+               float offsetSeconds) override;
     void SetVoice(int voice, float gain, float pitch, bool loop) override;
     void SetPaused(int voice, bool paused) override;
     void Stop(int voice) override;

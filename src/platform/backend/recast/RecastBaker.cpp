@@ -12,11 +12,21 @@
 namespace dw {
 
 namespace {
-struct HeightfieldDel { void operator()(rcHeightfield* p) const { rcFreeHeightField(p); } };
-struct CompactDel { void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); } };
-struct ContourDel { void operator()(rcContourSet* p) const { rcFreeContourSet(p); } };
-struct PolyDel { void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); } };
-struct DetailDel { void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); } };
+struct HeightfieldDel {
+    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+};
+struct CompactDel {
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+};
+struct ContourDel {
+    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+};
+struct PolyDel {
+    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+};
+struct DetailDel {
+    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
+};
 }  // namespace
 
 bool RecastBaker::Bake(const NavGeometry& g, std::vector<uint8_t>& data, int& polygonCount) {
@@ -43,7 +53,8 @@ bool RecastBaker::Bake(const NavGeometry& g, std::vector<uint8_t>& data, int& po
     cfg.detailSampleMaxError = cfg.ch;
     rcCalcBounds(g.verts.data(), nverts, cfg.bmin, cfg.bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-    if (cfg.width <= 0 || cfg.height <= 0 || static_cast<long>(cfg.width) * cfg.height > 4000L * 4000L) return false;
+    if (cfg.width <= 0 || cfg.height <= 0 || static_cast<long>(cfg.width) * cfg.height > 4000L * 4000L)
+        return false;
 
     // Walkable by slope, either winding: the level's meshes need not share Recast's convention.
     std::vector<int> tris(g.tris);
@@ -51,7 +62,8 @@ bool RecastBaker::Bake(const NavGeometry& g, std::vector<uint8_t>& data, int& po
     const float cosSlope = std::cos(cfg.walkableSlopeAngle / 180.0f * 3.14159265f);
     for (int t = 0; t < ntris; ++t) {
         int* tri = &tris[static_cast<size_t>(t) * 3];
-        if (tri[0] < 0 || tri[1] < 0 || tri[2] < 0 || tri[0] >= nverts || tri[1] >= nverts || tri[2] >= nverts) {
+        if (tri[0] < 0 || tri[1] < 0 || tri[2] < 0 || tri[0] >= nverts || tri[1] >= nverts ||
+            tri[2] >= nverts) {
             tri[0] = tri[1] = tri[2] = 0;  // degenerate: rasterises to nothing
             continue;
         }
@@ -60,26 +72,32 @@ bool RecastBaker::Bake(const NavGeometry& g, std::vector<uint8_t>& data, int& po
         const float* v2 = &g.verts[static_cast<size_t>(tri[2]) * 3];
         const float e0[3] = {v1[0] - v0[0], v1[1] - v0[1], v1[2] - v0[2]};
         const float e1[3] = {v2[0] - v0[0], v2[1] - v0[1], v2[2] - v0[2]};
-        float n[3] = {e0[1] * e1[2] - e0[2] * e1[1], e0[2] * e1[0] - e0[0] * e1[2], e0[0] * e1[1] - e0[1] * e1[0]};
+        float n[3] = {e0[1] * e1[2] - e0[2] * e1[1], e0[2] * e1[0] - e0[0] * e1[2],
+                      e0[0] * e1[1] - e0[1] * e1[0]};
         const float len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
         if (len <= 0) continue;
         if (n[1] < 0) {
             std::swap(tri[1], tri[2]);
             n[1] = -n[1];
         }
-        if (g.walkable[static_cast<size_t>(t)] && n[1] / len > cosSlope) areas[static_cast<size_t>(t)] = RC_WALKABLE_AREA;
+        if (g.walkable[static_cast<size_t>(t)] && n[1] / len > cosSlope)
+            areas[static_cast<size_t>(t)] = RC_WALKABLE_AREA;
     }
 
     rcContext ctx(false);
     std::unique_ptr<rcHeightfield, HeightfieldDel> hf(rcAllocHeightfield());
-    if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return false;
-    if (!rcRasterizeTriangles(&ctx, g.verts.data(), nverts, tris.data(), areas.data(), ntris, *hf, cfg.walkableClimb)) return false;
+    if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return false;
+    if (!rcRasterizeTriangles(&ctx, g.verts.data(), nverts, tris.data(), areas.data(), ntris, *hf,
+                              cfg.walkableClimb))
+        return false;
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
 
     std::unique_ptr<rcCompactHeightfield, CompactDel> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) return false;
+    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf))
+        return false;
     hf.reset();
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
     // Recast rasterises surfaces: the floor inside a closed obstacle would bake as a walkable
@@ -100,11 +118,14 @@ bool RecastBaker::Bake(const NavGeometry& g, std::vector<uint8_t>& data, int& po
     if (!rcBuildLayerRegions(&ctx, *chf, 0, cfg.minRegionArea)) return false;
 
     std::unique_ptr<rcContourSet, ContourDel> cset(rcAllocContourSet());
-    if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return false;
+    if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))
+        return false;
     std::unique_ptr<rcPolyMesh, PolyDel> pmesh(rcAllocPolyMesh());
     if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return false;
     std::unique_ptr<rcPolyMeshDetail, DetailDel> dmesh(rcAllocPolyMeshDetail());
-    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) return false;
+    if (!dmesh ||
+        !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
+        return false;
     if (pmesh->npolys == 0 || pmesh->nverts >= 0xffff) return false;
 
     for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? 1 : 0;

@@ -1,10 +1,10 @@
 // Recast's bake pipeline: triangles and settings in, a Detour navigation-mesh tile out. Thread-safe.
 #pragma once
 
-#include "platform/nav/NavGeometry.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "platform/nav/NavGeometry.h"
 
 namespace dw {
 

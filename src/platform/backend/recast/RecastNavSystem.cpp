@@ -1,13 +1,6 @@
 // Detour behind the navigation API: cached bakes, a worker thread for background loads, one crowd.
 #include "platform/backend/recast/RecastNavSystem.h"
 
-#include "platform/backend/recast/RecastBaker.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/core/Scene.h"
-#include "platform/core/World.h"
-#include "platform/nav/NavGeometry.h"
-
 #include <DetourAlloc.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
@@ -19,9 +12,18 @@
 #include <map>
 #include <mutex>
 
+#include "platform/backend/recast/RecastBaker.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/World.h"
+#include "platform/nav/NavGeometry.h"
+
 namespace dw {
 
-std::unique_ptr<NavSystem> CreateNavSystem(World* world) { return std::make_unique<RecastNavSystem>(world); }
+std::unique_ptr<NavSystem> CreateNavSystem(World* world) {
+    return std::make_unique<RecastNavSystem>(world);
+}
 
 namespace {
 
@@ -183,8 +185,10 @@ void RecastNavSystem::InstallMesh(const MeshData& data) {
     mesh_ = dtAllocNavMesh();
     if (!mesh_ || dtStatusFailed(mesh_->init(copy, static_cast<int>(data->size()), DT_TILE_FREE_DATA))) {
         Log::Error("the baked navigation mesh could not be loaded");
-        if (mesh_) dtFreeNavMesh(mesh_);
-        else dtFree(copy);
+        if (mesh_)
+            dtFreeNavMesh(mesh_);
+        else
+            dtFree(copy);
         mesh_ = nullptr;
         return;
     }
@@ -244,7 +248,8 @@ void RecastNavSystem::RemoveAgent(NavMeshAgent& a) {
 void RecastNavSystem::Place(NavMeshAgent& a) {
     Unplace(a);
     if (!crowd_) {
-        if (!WarnedOffMesh(a)) Log::Warn("NavMeshAgent '%s': the scene has no navigation mesh", a.gameObject().name.c_str());
+        if (!WarnedOffMesh(a))
+            Log::Warn("NavMeshAgent '%s': the scene has no navigation mesh", a.gameObject().name.c_str());
         WarnedOffMesh(a) = true;
         return;
     }
@@ -253,7 +258,9 @@ void RecastNavSystem::Place(NavMeshAgent& a) {
     unsigned int ref = 0;
     const float reach = std::max(2.0f, a.radius * 4.0f);
     if (!Nearest(pos, Vec3(reach, std::max(4.0f, a.height * 2.0f), reach), snapped, ref)) {
-        if (!WarnedOffMesh(a)) Log::Warn("NavMeshAgent '%s' is not near the navigation mesh; it stays put", a.gameObject().name.c_str());
+        if (!WarnedOffMesh(a))
+            Log::Warn("NavMeshAgent '%s' is not near the navigation mesh; it stays put",
+                      a.gameObject().name.c_str());
         WarnedOffMesh(a) = true;
         return;
     }
@@ -262,7 +269,8 @@ void RecastNavSystem::Place(NavMeshAgent& a) {
     p.height = std::max(a.height, 0.01f);
     p.maxAcceleration = std::max(a.acceleration, 0.0f);
     p.maxSpeed = std::max(a.speed, 0.0f);
-    p.collisionQueryRange = p.radius * 5.0f;  // small enough that dense crowds stay under the 32 the grid returns
+    p.collisionQueryRange =
+        p.radius * 5.0f;  // small enough that dense crowds stay under the 32 the grid returns
     p.pathOptimizationRange = p.radius * 30.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                     DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
@@ -271,11 +279,13 @@ void RecastNavSystem::Place(NavMeshAgent& a) {
     const float at[3] = {snapped.x, snapped.y, snapped.z};
     const int idx = crowd_->addAgent(at, &p);
     if (idx < 0) {
-        Log::Warn("NavMeshAgent '%s': the crowd is full (%d agents)", a.gameObject().name.c_str(), kMaxAgents);
+        Log::Warn("NavMeshAgent '%s': the crowd is full (%d agents)", a.gameObject().name.c_str(),
+                  kMaxAgents);
         return;
     }
     Slot(a) = idx;
-    slots_[static_cast<size_t>(idx)] = SlotState{&a, p.maxSpeed, p.maxAcceleration, p.radius, p.height, false};
+    slots_[static_cast<size_t>(idx)] =
+        SlotState{&a, p.maxSpeed, p.maxAcceleration, p.radius, p.height, false};
     a.transform().SetPosition(snapped);
     Written(a) = snapped;
     if (HasDestination(a)) AgentDestination(a, DestinationSlot(a));
@@ -315,7 +325,8 @@ void RecastNavSystem::StopInPlace(int idx) {
 }
 
 Vec3 RecastNavSystem::AgentVelocity(const NavMeshAgent& a) const {
-    const int idx = a.IsOnNavMesh() ? const_cast<RecastNavSystem*>(this)->Slot(const_cast<NavMeshAgent&>(a)) : -1;
+    const int idx =
+        a.IsOnNavMesh() ? const_cast<RecastNavSystem*>(this)->Slot(const_cast<NavMeshAgent&>(a)) : -1;
     if (idx < 0 || !crowd_) return Vec3(0);
     const dtCrowdAgent* ag = crowd_->getAgent(idx);
     return {ag->vel[0], ag->vel[1], ag->vel[2]};
@@ -346,7 +357,8 @@ void RecastNavSystem::Animate(float dt) {
             p.maxAcceleration = s.accel = std::max(a.acceleration, 0.0f);
             p.radius = s.radius = std::max(a.radius, 0.01f);
             p.height = s.height = std::max(a.height, 0.01f);
-            p.collisionQueryRange = p.radius * 5.0f;  // small enough that dense crowds stay under the 32 the grid returns
+            p.collisionQueryRange =
+                p.radius * 5.0f;  // small enough that dense crowds stay under the 32 the grid returns
             p.pathOptimizationRange = p.radius * 30.0f;
             crowd_->updateAgentParameters(idx, &p);
         }
@@ -367,7 +379,8 @@ void RecastNavSystem::Animate(float dt) {
         Written(*a) = p;
         const Vec3 flat(ag->vel[0], 0.0f, ag->vel[2]);
         if (a->updateRotation && glm::length(flat) > 0.05f) {
-            t.SetRotation(RotateTowards(t.Rotation(), LookRotation(glm::normalize(flat)), a->angularSpeed * dt));
+            t.SetRotation(
+                RotateTowards(t.Rotation(), LookRotation(glm::normalize(flat)), a->angularSpeed * dt));
         }
     }
 }

@@ -1,12 +1,12 @@
 // The navigation system on Detour: one mesh per active scene, one shared crowd for every agent.
 #pragma once
 
-#include "platform/nav/NavMeshAgent.h"
-#include "platform/nav/NavSystem.h"
-
 #include <future>
 #include <memory>
 #include <vector>
+
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavSystem.h"
 
 class dtCrowd;
 class dtNavMesh;

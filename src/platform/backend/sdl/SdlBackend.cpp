@@ -1,18 +1,18 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
-#include "platform/app/Application.h"
-#include "platform/app/EngineSystems.h"
-#include "platform/backend/openal/OpenALAudioDevice.h"
-#include "platform/input/InputSystem.h"
-#include "platform/backend/gl/GlRenderSystem.h"
-#include "platform/backend/sdl/SdlEventHub.h"
-#include "platform/core/Log.h"
-#include "platform/core/World.h"
-
 #include <epoxy/gl.h>
 
 #include <cmath>
 #include <vector>
+
+#include "platform/app/Application.h"
+#include "platform/app/EngineSystems.h"
+#include "platform/backend/gl/GlRenderSystem.h"
+#include "platform/backend/openal/OpenALAudioDevice.h"
+#include "platform/backend/sdl/SdlEventHub.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
 
 namespace dw {
 
@@ -25,14 +25,18 @@ SDL_Surface* MakeIcon() {
     auto* px = static_cast<uint8_t*>(s->pixels);
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
-            const float fx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, fy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+            const float fx = (static_cast<float>(x) + 0.5f) / n * 2 - 1,
+                        fy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
             const float r = std::sqrt(fx * fx + fy * fy);
             uint8_t c[4] = {0, 0, 0, 0};
-            auto set = [&](int R, int G, int B) { c[0] = (uint8_t)R, c[1] = (uint8_t)G, c[2] = (uint8_t)B, c[3] = 255; };
+            auto set = [&](int R, int G, int B) {
+                c[0] = (uint8_t)R, c[1] = (uint8_t)G, c[2] = (uint8_t)B, c[3] = 255;
+            };
             if (r < 0.98f) set(150, 20, 24);
             const bool head = std::fabs(fx) < 0.52f && fy > -0.62f && fy < 0.6f;
             if (head) set(112, 196, 72);
-            const bool eyeL = std::hypot(fx + 0.24f, fy + 0.12f) < 0.13f, eyeR = std::hypot(fx - 0.24f, fy + 0.16f) < 0.1f;
+            const bool eyeL = std::hypot(fx + 0.24f, fy + 0.12f) < 0.13f,
+                       eyeR = std::hypot(fx - 0.24f, fy + 0.16f) < 0.1f;
             if (head && (eyeL || eyeR)) set(245, 240, 120);
             if (head && fy > 0.26f && fy < 0.4f && std::fabs(fx) < 0.32f && (x / 5) % 2 == 0) set(30, 24, 24);
             uint8_t* p = px + y * s->pitch + x * 4;
@@ -69,7 +73,8 @@ bool SdlBackend::Open(const Options& options, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Deadwave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    window_ = SDL_CreateWindow("Deadwave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -92,7 +97,8 @@ bool SdlBackend::Open(const Options& options, std::string& error) {
     }
     Application::SetResolutionHandler([this](int w, int h, bool fs) { ApplyResolution(w, h, fs); });
     UpdateScreen();
-    Log::Info("window: %s, OpenGL %s, vsync %s", glGetString(GL_RENDERER), glGetString(GL_VERSION), vsync_ ? "on" : "off");
+    Log::Info("window: %s, OpenGL %s, vsync %s", glGetString(GL_RENDERER), glGetString(GL_VERSION),
+              vsync_ ? "on" : "off");
     return true;
 }
 
@@ -141,17 +147,24 @@ float SdlBackend::NextFrameTime(const World& world) {
         }
     }
     const uint64_t now = SDL_GetPerformanceCounter();
-    const float dt = lastCounter_ ? static_cast<float>(static_cast<double>(now - lastCounter_) / freq) : 1.0f / 60.0f;
+    const float dt =
+        lastCounter_ ? static_cast<float>(static_cast<double>(now - lastCounter_) / freq) : 1.0f / 60.0f;
     lastCounter_ = now;
     frameStart_ = now;
     return dt;
 }
 
-bool SdlBackend::SaveScreenshot(const std::string& path) { return renderer_ && renderer_->SaveLastFrame(path); }
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+    return renderer_ && renderer_->SaveLastFrame(path);
+}
 
-void SdlBackend::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+void SdlBackend::DrawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+}
 
-void SdlBackend::Present() { SDL_GL_SwapWindow(window_); }
+void SdlBackend::Present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 void SdlBackend::ApplyResolution(int width, int height, bool fullScreen) {
     // Full screen keeps the desktop's mode (no mode switch on a desktop); windowed takes the size asked.
@@ -172,7 +185,8 @@ void SdlBackend::UpdateScreen() {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     // Mouse positions arrive in window units; the game works in drawable pixels.
-    if (input_ && ww > 0 && wh > 0) input_->SetPixelScale(static_cast<float>(w) / ww, static_cast<float>(h) / wh);
+    if (input_ && ww > 0 && wh > 0)
+        input_->SetPixelScale(static_cast<float>(w) / ww, static_cast<float>(h) / wh);
 }
 
 }  // namespace dw

@@ -1,15 +1,14 @@
 // The windowed backend: an SDL2 window with an OpenGL 3.3 core context, the GL renderer, frame pacing.
 #pragma once
 
-#include <memory>
-
-#include "platform/app/PlatformBackend.h"
-#include "platform/backend/sdl/SdlInputTranslator.h"
-#include "platform/backend/gl/GlSurface.h"
-
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
+
+#include "platform/app/PlatformBackend.h"
+#include "platform/backend/gl/GlSurface.h"
+#include "platform/backend/sdl/SdlInputTranslator.h"
 
 namespace dw {
 

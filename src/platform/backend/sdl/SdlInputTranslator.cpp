@@ -7,10 +7,14 @@
 namespace dw {
 
 namespace {
-float StickValue(Sint16 v) { return v < 0 ? v / 32768.0f : v / 32767.0f; }
+float StickValue(Sint16 v) {
+    return v < 0 ? v / 32768.0f : v / 32767.0f;
+}
 }  // namespace
 
-SdlInputTranslator::~SdlInputTranslator() { CloseController(); }
+SdlInputTranslator::~SdlInputTranslator() {
+    CloseController();
+}
 
 void SdlInputTranslator::CloseController() {
     if (controller_) SDL_GameControllerClose(controller_);
@@ -27,25 +31,44 @@ KeyCode SdlInputTranslator::KeyFromScancode(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (code - SDL_SCANCODE_F1));
     switch (code) {
-        case SDL_SCANCODE_0: return KeyCode::Alpha0;
-        case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
-        case SDL_SCANCODE_AC_BACK: return KeyCode::Escape;  // the Android back key
-        case SDL_SCANCODE_SPACE: return KeyCode::Space;
-        case SDL_SCANCODE_RETURN: return KeyCode::Return;
-        case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;
-        case SDL_SCANCODE_TAB: return KeyCode::Tab;
-        case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
-        case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return KeyCode::RightShift;
-        case SDL_SCANCODE_LCTRL: return KeyCode::LeftControl;
-        case SDL_SCANCODE_RCTRL: return KeyCode::RightControl;
-        case SDL_SCANCODE_LALT: return KeyCode::LeftAlt;
-        case SDL_SCANCODE_RALT: return KeyCode::RightAlt;
-        case SDL_SCANCODE_UP: return KeyCode::UpArrow;
-        case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
-        case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
-        case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
-        default: return KeyCode::None;
+        case SDL_SCANCODE_0:
+            return KeyCode::Alpha0;
+        case SDL_SCANCODE_ESCAPE:
+            return KeyCode::Escape;
+        case SDL_SCANCODE_AC_BACK:
+            return KeyCode::Escape;  // the Android back key
+        case SDL_SCANCODE_SPACE:
+            return KeyCode::Space;
+        case SDL_SCANCODE_RETURN:
+            return KeyCode::Return;
+        case SDL_SCANCODE_KP_ENTER:
+            return KeyCode::Return;
+        case SDL_SCANCODE_TAB:
+            return KeyCode::Tab;
+        case SDL_SCANCODE_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDL_SCANCODE_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return KeyCode::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return KeyCode::LeftControl;
+        case SDL_SCANCODE_RCTRL:
+            return KeyCode::RightControl;
+        case SDL_SCANCODE_LALT:
+            return KeyCode::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return KeyCode::RightAlt;
+        case SDL_SCANCODE_UP:
+            return KeyCode::UpArrow;
+        case SDL_SCANCODE_DOWN:
+            return KeyCode::DownArrow;
+        case SDL_SCANCODE_LEFT:
+            return KeyCode::LeftArrow;
+        case SDL_SCANCODE_RIGHT:
+            return KeyCode::RightArrow;
+        default:
+            return KeyCode::None;
     }
 }
 
@@ -72,10 +95,14 @@ bool SdlInputTranslator::Translate(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) return true;
             MouseButton b;
-            if (e.button.button == SDL_BUTTON_LEFT) b = MouseButton::Left;
-            else if (e.button.button == SDL_BUTTON_RIGHT) b = MouseButton::Right;
-            else if (e.button.button == SDL_BUTTON_MIDDLE) b = MouseButton::Middle;
-            else return true;
+            if (e.button.button == SDL_BUTTON_LEFT)
+                b = MouseButton::Left;
+            else if (e.button.button == SDL_BUTTON_RIGHT)
+                b = MouseButton::Right;
+            else if (e.button.button == SDL_BUTTON_MIDDLE)
+                b = MouseButton::Middle;
+            else
+                return true;
             if (in) in->PushMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, mousePos(e.button.x, e.button.y));
             return true;
         }
@@ -83,7 +110,8 @@ bool SdlInputTranslator::Translate(const SDL_Event& e) {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
             if (in) {
                 InputEvent w = InputEvent::Of(InputEventType::MouseWheel);
-                w.value = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+                w.value =
+                    static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
                 in->Push(w);
             }
             return true;
@@ -93,13 +121,16 @@ bool SdlInputTranslator::Translate(const SDL_Event& e) {
             const InputEventType t = e.type == SDL_FINGERDOWN ? InputEventType::TouchDown
                                      : e.type == SDL_FINGERUP ? InputEventType::TouchUp
                                                               : InputEventType::TouchMove;
-            if (in) in->PushTouch(t, static_cast<int64_t>(e.tfinger.fingerId), fingerPos(e.tfinger.x, e.tfinger.y));
+            if (in)
+                in->PushTouch(t, static_cast<int64_t>(e.tfinger.fingerId),
+                              fingerPos(e.tfinger.x, e.tfinger.y));
             return true;
         }
         case SDL_CONTROLLERDEVICEADDED:
             if (!controller_ && SDL_IsGameController(e.cdevice.which)) {
                 controller_ = SDL_GameControllerOpen(e.cdevice.which);
-                if (controller_) controllerId_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_));
+                if (controller_)
+                    controllerId_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_));
             }
             return true;
         case SDL_CONTROLLERDEVICEREMOVED:
@@ -113,13 +144,28 @@ bool SdlInputTranslator::Translate(const SDL_Event& e) {
             GamepadAxis a;
             float v = StickValue(e.caxis.value);
             switch (e.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX: a = GamepadAxis::LeftX; break;
-                case SDL_CONTROLLER_AXIS_LEFTY: a = GamepadAxis::LeftY; v = -v; break;  // SDL's y points down
-                case SDL_CONTROLLER_AXIS_RIGHTX: a = GamepadAxis::RightX; break;
-                case SDL_CONTROLLER_AXIS_RIGHTY: a = GamepadAxis::RightY; v = -v; break;
-                case SDL_CONTROLLER_AXIS_TRIGGERLEFT: a = GamepadAxis::LeftTrigger; break;
-                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: a = GamepadAxis::RightTrigger; break;
-                default: return true;
+                case SDL_CONTROLLER_AXIS_LEFTX:
+                    a = GamepadAxis::LeftX;
+                    break;
+                case SDL_CONTROLLER_AXIS_LEFTY:
+                    a = GamepadAxis::LeftY;
+                    v = -v;
+                    break;  // SDL's y points down
+                case SDL_CONTROLLER_AXIS_RIGHTX:
+                    a = GamepadAxis::RightX;
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTY:
+                    a = GamepadAxis::RightY;
+                    v = -v;
+                    break;
+                case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+                    a = GamepadAxis::LeftTrigger;
+                    break;
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+                    a = GamepadAxis::RightTrigger;
+                    break;
+                default:
+                    return true;
             }
             if (in) in->PushGamepadAxis(a, v);
             return true;
@@ -129,21 +175,50 @@ bool SdlInputTranslator::Translate(const SDL_Event& e) {
             if (e.cbutton.which != controllerId_) return true;
             GamepadButton b;
             switch (e.cbutton.button) {
-                case SDL_CONTROLLER_BUTTON_A: b = GamepadButton::South; break;
-                case SDL_CONTROLLER_BUTTON_B: b = GamepadButton::East; break;
-                case SDL_CONTROLLER_BUTTON_X: b = GamepadButton::West; break;
-                case SDL_CONTROLLER_BUTTON_Y: b = GamepadButton::North; break;
-                case SDL_CONTROLLER_BUTTON_BACK: b = GamepadButton::Back; break;
-                case SDL_CONTROLLER_BUTTON_START: b = GamepadButton::Start; break;
-                case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: b = GamepadButton::LeftShoulder; break;
-                case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: b = GamepadButton::RightShoulder; break;
-                case SDL_CONTROLLER_BUTTON_LEFTSTICK: b = GamepadButton::LeftStick; break;
-                case SDL_CONTROLLER_BUTTON_RIGHTSTICK: b = GamepadButton::RightStick; break;
-                case SDL_CONTROLLER_BUTTON_DPAD_UP: b = GamepadButton::DpadUp; break;
-                case SDL_CONTROLLER_BUTTON_DPAD_DOWN: b = GamepadButton::DpadDown; break;
-                case SDL_CONTROLLER_BUTTON_DPAD_LEFT: b = GamepadButton::DpadLeft; break;
-                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: b = GamepadButton::DpadRight; break;
-                default: return true;
+                case SDL_CONTROLLER_BUTTON_A:
+                    b = GamepadButton::South;
+                    break;
+                case SDL_CONTROLLER_BUTTON_B:
+                    b = GamepadButton::East;
+                    break;
+                case SDL_CONTROLLER_BUTTON_X:
+                    b = GamepadButton::West;
+                    break;
+                case SDL_CONTROLLER_BUTTON_Y:
+                    b = GamepadButton::North;
+                    break;
+                case SDL_CONTROLLER_BUTTON_BACK:
+                    b = GamepadButton::Back;
+                    break;
+                case SDL_CONTROLLER_BUTTON_START:
+                    b = GamepadButton::Start;
+                    break;
+                case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+                    b = GamepadButton::LeftShoulder;
+                    break;
+                case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+                    b = GamepadButton::RightShoulder;
+                    break;
+                case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+                    b = GamepadButton::LeftStick;
+                    break;
+                case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+                    b = GamepadButton::RightStick;
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                    b = GamepadButton::DpadUp;
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                    b = GamepadButton::DpadDown;
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                    b = GamepadButton::DpadLeft;
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                    b = GamepadButton::DpadRight;
+                    break;
+                default:
+                    return true;
             }
             if (in) in->PushGamepadButton(b, e.type == SDL_CONTROLLERBUTTONDOWN);
             return true;

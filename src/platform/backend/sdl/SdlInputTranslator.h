@@ -1,9 +1,9 @@
 // Converts SDL2 events into the engine's InputEvents and queues them on an InputSystem.
 #pragma once
 
-#include "platform/input/KeyCode.h"
-
 #include <SDL.h>
+
+#include "platform/input/KeyCode.h"
 
 namespace dw {
 
@@ -18,7 +18,10 @@ public:
 
     void SetTarget(InputSystem* target) { target_ = target; }
     // Screen pixels per SDL window coordinate (drawable size / window size on high-DPI screens).
-    void SetPixelScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void SetPixelScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
 
     // Call for every polled event. True when the event was input (queued or deliberately ignored);
     // false for events that are not input (quit, resize...), which the caller handles itself.

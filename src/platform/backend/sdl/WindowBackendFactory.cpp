@@ -4,6 +4,8 @@
 
 namespace dw {
 
-std::unique_ptr<PlatformBackend> CreateWindowBackend(std::string&) { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<PlatformBackend> CreateWindowBackend(std::string&) {
+    return std::make_unique<SdlBackend>();
+}
 
 }  // namespace dw

@@ -1,9 +1,4 @@
 // Real mixing through OpenAL Soft's wave-file output: the clip is audible and pitch 0.6 lengthens it.
-#include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/backend/openal/OpenALAudioDevice.h"
-#include "support/TestWorld.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +8,11 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/backend/openal/OpenALAudioDevice.h"
+#include "support/TestWorld.h"
+
 namespace dw {
 namespace {
 
@@ -21,13 +21,22 @@ struct Wave {
     std::vector<float> mono;  // first channel, -1..1
 };
 
-uint32_t U32(const char* p) { uint32_t v; std::memcpy(&v, p, 4); return v; }
-uint16_t U16(const char* p) { uint16_t v; std::memcpy(&v, p, 2); return v; }
+uint32_t U32(const char* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+uint16_t U16(const char* p) {
+    uint16_t v;
+    std::memcpy(&v, p, 2);
+    return v;
+}
 
 bool ReadWave(const std::string& path, Wave& w) {
     std::ifstream f(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return false;
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+        return false;
     size_t pos = 12;
     int format = 0;
     while (pos + 8 <= bytes.size()) {
