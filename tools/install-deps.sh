@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libepoxy-dev libglm-dev libstb-dev
       libbullet-dev librecast-dev libopenal-dev
-      libgtest-dev libgmock-dev libbenchmark-dev
+      libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
       fonts-dejavu-core xvfb xauth libgl1-mesa-dri)
 missing=()
 for p in "${pkgs[@]}"; do
