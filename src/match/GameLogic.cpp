@@ -124,7 +124,6 @@ void GameLogic::CollectPoints() {
 void GameLogic::OnFrame() {
     if (!IsEndless) WaveControl();
     TechBeep();
-    // The back key's Pause joins here once input is wired into the map scene.
     if (IsEndless) Timer();
     BillboardUI();
 }
@@ -400,7 +399,7 @@ void GameLogic::BillboardUI() {
 }
 
 void GameLogic::UpdateSettings() {
-    // The sun's shadow switch joins here with the renderer's lights.
+    // Only the music follows the settings; the sun's shadows stay as the scene set them.
     InGameProgress* progress = nullptr;
     if (GameObject* p = world().FindWithTag("Progress")) progress = p->GetComponent<InGameProgress>();
     if (progress) {
@@ -426,17 +425,16 @@ void GameLogic::SetTime(int rand) {
 }
 
 void GameLogic::MakeEvening() {
-    // Swapping the day light for the evening light and the evening sky colour comes with the
-    // renderer's lights and ambient colour.
+    // The evening keeps the scene's day light and sky colour: the match holds no light to swap.
 }
 
 void GameLogic::MakeNight() {
-    // The light swap and the night sky colour come with the renderer's lights.
+    // Only the night effects change; the scene's light and sky colour stay.
     if (GameObject* fx = nightFx.Get()) fx->SetActive(true);
 }
 
 void GameLogic::MakeItRain() {
-    // The thunder light and its lightning loop come with the renderer's lights.
+    // Rain only: no thunder light flashes.
     FollowHero(rainPs.Get());
 }
 

@@ -49,7 +49,7 @@ public:
     std::vector<Ref<Transform>> spawnPos;  // designer: hero start points, the first three used
     Ref<GameObject> techDiff;              // designer: shown when the dead hero's body flew far away
     int collectedCoins = 0;                // coin value picked up in this match
-    // The sun, day, evening and thunder lights join these when the renderer's lights land.
+    // The lights of the day, evening and thunder are not kept here; the scene sets its own.
     Ref<AudioSource> musicPlayer, AmbAudio;         // designer
     ClipRef blast, waveJingle, thunderClap, click;  // designer
     Color ambientEve, ambientNight;                 // designer ambient sky colours

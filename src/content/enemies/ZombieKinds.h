@@ -28,7 +28,7 @@ struct ZombieKind {
     std::string_view name;  // pool name: "runner", "beard", ...
     float startHealth;      // full health of the kind
     float speed;            // walking speed of the agent, units per second (the hero runs 2.8)
-    float height;           // rig scale (1 = about 1.8 units); the spec'd bar heights suit 0.4
+    float height;           // rig scale (1 = about 1.8 units); the health-bar heights suit 0.4
     float width;            // shoulders and limbs across
     Color skin, shirt, pants;
     ZombieProp prop;

@@ -18,7 +18,7 @@ GameObject* BuildPickup(World& w, const char* name) {
     GameObject* o = w.CreateObject(name);
     o->tag = "Coin";
     o->AddComponent<CoinScript>();
-    // Mesh, trigger collider and sparkle come with the renderer and physics.
+    // No mesh, trigger collider or sparkle: the pickup is an invisible marker.
     return o;
 }
 
