@@ -2,10 +2,10 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
-#include <cassert>
 #include <chrono>
 #include <thread>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
 
@@ -41,7 +41,7 @@ World::~World() {
 }
 
 World& World::Current() {
-    assert(gCurrent && "no world is running");
+    DW_ASSERT(gCurrent, "no world is running");
     return *gCurrent;
 }
 
@@ -174,8 +174,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 
 GameObject* World::Instantiate(TemplateRef t, const Vec3& position, const Quat& rotation,
                                GameObject* parent) {
-    assert(t && "instantiating a null template");
-    if (!t) return nullptr;
+    DW_GUARD(t, "instantiating a null template", nullptr);
     ++buildDepth_;
     Scene* savedTarget = buildTarget_;
     if (parent) buildTarget_ = &parent->scene();
