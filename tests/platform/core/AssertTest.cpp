@@ -70,6 +70,16 @@ TEST_F(AssertDeath, EngineEntriesRefuseBrokenPreconditions) {
              GameObject* c = tw.Make("c", b);
              a->SetParent(c);
          }},
+        {"NaN position",
+         [](test::TestWorld& tw) {
+             tw.Make("a")->transform().SetPosition({0, kNaN, 0});
+         }},
+        {"infinite scale",
+         [](test::TestWorld& tw) {
+             tw.Make("a")->transform().SetLocalScale({kInf, 1, 1});
+         }},
+        {"NaN rotation",
+         [](test::TestWorld& tw) { tw.Make("a")->transform().SetRotation(Quat(kNaN, 0, 0, 0)); }},
         {"NaN call delay",
          [](test::TestWorld& tw) { tw.MakeWith<Repeater>("r")->Invoke(&Repeater::Tick, kNaN); }},
         {"infinite call delay",
