@@ -11,6 +11,7 @@
 #include "enemies/RagZomControl.h"
 #include "match/InGameProgress.h"
 #include "match/MyObjectPool.h"
+#include "match/Tags.h"
 #include "match/ZombiePlan.h"
 #include "menu/ads/Advertisements.h"
 #include "platform/anim/Animator.h"
@@ -64,7 +65,7 @@ void GameLogic::OnCreate() {
     RegisterReport();
     World& w = world();
     // Started from the menu: the roster builds the chosen hero at one of the start points.
-    if (GameObject* makerObject = w.Find("PlayerMaker")) {
+    if (GameObject* makerObject = w.Find(names::kPlayerMaker)) {
         pMaker = makerObject->GetComponent<PlayerMaker>();
         const int i = Random::Range(0, 2);
         PlayerMaker* m = pMaker.Get();
@@ -77,13 +78,13 @@ void GameLogic::OnCreate() {
             if (Transform* first = spawnPos.empty() ? nullptr : spawnPos[0].Get()) first->SetPosition(pos);
         }
     }
-    if (GameObject* hero = w.FindWithTag("Player")) {
+    if (GameObject* hero = w.FindWithTag(tags::kPlayer)) {
         player = &hero->transform();
         playerControl = hero->GetComponent<PlayerScript>();
     }
-    if (GameObject* ui = w.FindWithTag("UI")) uiAnim = ui->GetComponent<Animator>();
-    if (GameObject* rig = w.FindWithTag("CamBox")) fcam = rig->GetComponent<FollowCam>();
-    EnemyWorldCanvas = w.FindWithTag("WCanvas");
+    if (GameObject* ui = w.FindWithTag(tags::kUI)) uiAnim = ui->GetComponent<Animator>();
+    if (GameObject* rig = w.FindWithTag(tags::kCamBox)) fcam = rig->GetComponent<FollowCam>();
+    EnemyWorldCanvas = w.FindWithTag(tags::kWCanvas);
 }
 
 void GameLogic::OnFirstFrame() {
@@ -334,7 +335,7 @@ void GameLogic::ClickSound() {
 
 void GameLogic::RemovePlayer() {
     if (Transform* p = player.Get()) p->gameObject().SetActive(false);
-    if (GameObject* progress = world().FindWithTag("Progress")) {
+    if (GameObject* progress = world().FindWithTag(tags::kProgress)) {
         if (InGameProgress* ig = progress->GetComponent<InGameProgress>()) ig->CoinDoubler = false;
     }
     PlayerMaker* m = pMaker.Get();
@@ -401,7 +402,7 @@ void GameLogic::BillboardUI() {
 void GameLogic::UpdateSettings() {
     // Only the music follows the settings; the sun's shadows stay as the scene set them.
     InGameProgress* progress = nullptr;
-    if (GameObject* p = world().FindWithTag("Progress")) progress = p->GetComponent<InGameProgress>();
+    if (GameObject* p = world().FindWithTag(tags::kProgress)) progress = p->GetComponent<InGameProgress>();
     if (progress) {
         if (progress->IsMusicOn) {
             if (AudioSource* m = musicPlayer.Get()) m->SetEnabled(true);
