@@ -135,7 +135,7 @@ void RagZomControl::UnChildPs() {
 
 bool RagZomControl::CatchUp() const {
     const GameLogic* l = logic.Get();
-    return l && !l->IsEndless && l->waveLength - l->diedZoms <= 3;
+    return l && !l->IsEndless && l->EnemiesLeftInWave() <= 3;
 }
 
 float RagZomControl::DistanceToPlayer() const {
@@ -319,13 +319,7 @@ void RagZomControl::Die(const Vec3& p, float force_, float jump_, bool countKill
         }
         l->SpawnChest(pos);
         const int r = Random::Range(1, 100);
-        const int coinMax = l->IsEndless ? 79 : 54;
-        const int powerMax = l->IsEndless ? 94 : 74;
-        if (r <= coinMax) {
-            l->SpawnCoin(pos);
-        } else if (r <= powerMax) {
-            l->SpawnPowerUp(pos);
-        }
+        l->DropLoot(r, pos);
         if (r <= 99 && cam) cam->PlayerSpeak();
     }
     if (IsBomber && cam) cam->Expolde(pos, 20, true, 0.75f);

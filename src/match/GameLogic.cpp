@@ -10,12 +10,12 @@
 
 #include "enemies/RagZomControl.h"
 #include "match/InGameProgress.h"
+#include "match/MatchReport.h"
 #include "match/MyObjectPool.h"
 #include "match/Tags.h"
 #include "match/ZombiePlan.h"
 #include "menu/ads/Advertisements.h"
 #include "platform/anim/Animator.h"
-#include "platform/app/RunReport.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
@@ -47,6 +47,16 @@ constexpr PowerUpRow kPowerUps[] = {
     {85, 100, &MyObjectPool::GetSloMo, true},
 };
 
+// A dead enemy's drop roll (1..100): a coin up to coinMax, a power-up up to powerUpMax, else nothing.
+struct DropRow {
+    bool endless;
+    int coinMax, powerUpMax;
+};
+constexpr DropRow kDrops[] = {
+    {false, 54, 74},
+    {true, 79, 94},
+};
+
 // Stored records are plain ints; a long career must not wrap them negative.
 int SaturatingAdd(int a, int b) {
     const long long s = static_cast<long long>(a) + b;
@@ -62,7 +72,7 @@ Vec3 DropPoint(const Vec3& pos) {
 // ---- creation and first frame ---------------------------------------------------------------
 
 void GameLogic::OnCreate() {
-    RegisterReport();
+    MatchReport::Register();
     World& w = world();
     // Started from the menu: the roster builds the chosen hero at one of the start points.
     if (GameObject* makerObject = w.Find(names::kPlayerMaker)) {
@@ -256,6 +266,18 @@ void GameLogic::SpawnPowerUp(const Vec3& pos) {
         if (r < row.lo || r > row.hi) continue;
         if (IsEndless && !row.inEndless) return;
         if (GameObject* p = (pool->*row.get)()) PlaceDrop(p, pos);
+        return;
+    }
+}
+
+void GameLogic::DropLoot(int roll, const Vec3& pos) {
+    for (const DropRow& row : kDrops) {
+        if (row.endless != IsEndless) continue;
+        if (roll <= row.coinMax) {
+            SpawnCoin(pos);
+        } else if (roll <= row.powerUpMax) {
+            SpawnPowerUp(pos);
+        }
         return;
     }
 }
@@ -454,45 +476,6 @@ void GameLogic::FollowHero(GameObject* effect) {
     pos.z = h.z;
     effect->transform().SetPosition(pos);
     effect->transform().SetParent(hero, true);
-}
-
-// ---- run report ------------------------------------------------------------------------------
-
-void GameLogic::RegisterReport() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    RunReport::AddContributor([](RunReport& r) {
-        if (!World::HasCurrent()) return;
-        GameLogic* g = World::Current().FindObjectOfType<GameLogic>();
-        if (!g) return;
-        r.SetNumber("wave", g->waveNum);
-        r.SetNumber("kills", g->killCount);
-        r.SetNumber("deaths_in_wave", g->diedZoms);
-        r.SetNumber("spawned", g->totalSpawned);
-        MyObjectPool* pool = MyObjectPool::myPool.Get();
-        int alive = 0;
-        std::string free = "{";
-        if (pool) {
-            for (int i = 0; i < MyObjectPool::kPoolCount; ++i) {
-                const MyObjectPool::Pool p = pool->PoolAt(i);
-                if (i > 0) free += ",";
-                free += RunReport::Quote(std::string(p.name)) + ":" +
-                        std::to_string(MyObjectPool::FreeCount(*p.list));
-                // A living zombie is active and not yet dead (a corpse stays active for 25 s).
-                if (!MyObjectPool::IsEnemyPool(i)) continue;
-                for (const Ref<GameObject>& ref : *p.list) {
-                    GameObject* o = ref.Get();
-                    if (!o || !o->ActiveInHierarchy()) continue;
-                    const RagZomControl* z = o->GetComponent<RagZomControl>();
-                    if (!z || !z->isDead) ++alive;
-                }
-            }
-        }
-        free += "}";
-        r.SetNumber("alive_enemies", alive);
-        r.Set("pool_free", free);
-    });
 }
 
 }  // namespace dw
