@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "enemies/RagZomControl.h"
 #include "match/InGameProgress.h"
 #include "match/MatchReport.h"
 #include "match/MyObjectPool.h"
