@@ -158,6 +158,7 @@ size_t World::ActiveBehaviourCount() const {
 // ---- objects -----------------------------------------------------------------------------
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    DW_GUARD(!parent || &parent->world() == this, "the parent belongs to another world", nullptr);
     Scene& scene = parent ? parent->scene() : (buildTarget_ ? *buildTarget_ : *activeScene_);
     GameObject* o = scene.Adopt(std::make_unique<GameObject>(*this, scene, std::move(name)));
     if (parent) {
@@ -389,6 +390,7 @@ void World::ComponentEnabledChanged(Component& c) {
 // ---- scenes ------------------------------------------------------------------------------
 
 void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+    DW_GUARD(builder, "a scene needs a builder");
     builders_[buildIndex] = {std::move(name), std::move(builder)};
 }
 

@@ -120,6 +120,12 @@ TEST_F(AssertDeath, EngineEntriesRefuseBrokenPreconditions) {
              Physics::Raycast(Ray{{0, 0, 0}, {kNaN, 0, 0}}, hit);
          }},
         {"null template", [](test::TestWorld& tw) { tw->Instantiate(nullptr); }},
+        {"parent from another world",
+         [](test::TestWorld& tw) {
+             test::TestWorld other;
+             tw->CreateObject("child", other.Make("parent"));
+         }},
+        {"scene without a builder", [](test::TestWorld& tw) { tw->RegisterScene(7, "empty", nullptr); }},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.name);
