@@ -79,7 +79,9 @@ TEST(MyObjectPool, FieldsByIndexReachThePoolsInFillOrderAndNothingOutside) {
         EXPECT_EQ(pool.TemplateAt(c.index) != nullptr, c.hasTemplate);
         EXPECT_EQ(pool.AmountAt(c.index) != nullptr, c.hasTemplate);
         ASSERT_EQ(pool.ListAt(c.index) != nullptr, c.hasList);
-        if (c.hasList) EXPECT_EQ(pool.ListAt(c.index), pool.PoolAt(c.index).list) << "the list PoolAt names";
+        if (c.hasList) {
+            EXPECT_EQ(pool.ListAt(c.index), pool.PoolAt(c.index).list) << "the list PoolAt names";
+        }
     }
     EXPECT_EQ(pool.TemplateAt(1), &pool.runner);
     EXPECT_EQ(pool.AmountAt(14), &pool.pooledCoinRedAmount);
