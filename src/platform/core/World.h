@@ -115,6 +115,8 @@ private:
 
     void PropagateActive(GameObject& root);
     void WakeTree(GameObject& root);
+    void MarkLive(GameObject& o);
+    void WakeScene(Scene& scene);
     void CollectChanged(GameObject& o, std::vector<GameObject*>& changed);
     void ApplyActivation(GameObject& o, bool active);
     void ActivateComponent(Component& c);
