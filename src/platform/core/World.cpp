@@ -200,7 +200,9 @@ void World::Destroy(GameObject* object) {
     for (GameObject* o : tree) o->pendingDestroy_ = true;
     --scratchDepth_;
     destroyQueue_.push_back(object);
-    if (!inFrame_) FlushDestroyed();
+    // Outside a frame it goes at once, unless hooks of an activation pass are running: that pass
+    // still walks its list of objects, so they go when it ends.
+    if (!inFrame_ && scratchDepth_ == 0) FlushDestroyed();
 }
 
 void World::CollectTree(GameObject& o, std::vector<GameObject*>& out) {
@@ -209,12 +211,20 @@ void World::CollectTree(GameObject& o, std::vector<GameObject*>& out) {
 }
 
 void World::FlushDestroyed() {
+    if (flushing_) return;  // the running flush takes what its hooks queue
+    flushing_ = true;
     // Destroying may queue more (a behaviour's OnDeactivate destroying another object).
     while (!destroyQueue_.empty()) {
         GameObject* root = destroyQueue_.back();
         destroyQueue_.pop_back();
         DestroyNow(*root);
     }
+    flushing_ = false;
+}
+
+void World::EndActivationPass() {
+    --scratchDepth_;
+    if (!inFrame_ && scratchDepth_ == 0 && !destroyQueue_.empty()) FlushDestroyed();
 }
 
 void World::DestroyNow(GameObject& root) {
@@ -308,10 +318,11 @@ void World::PropagateActive(GameObject& root) {
         GameObject* o = changed[i];
         ApplyActivation(*o, o->activeInHierarchy_);
     }
-    --scratchDepth_;
+    EndActivationPass();
 }
 
 void World::ApplyActivation(GameObject& o, bool active) {
+    if (active && o.pendingDestroy_) return;  // asked to go: it does not wake first
     // Index loop: a hook may add components to its own object.
     for (size_t i = 0; i < o.components_.size(); ++i) {
         if (o.activeInHierarchy_ != active) return;  // a hook flipped it back
@@ -339,7 +350,7 @@ void World::WakeTree(GameObject& root) {
         GameObject* o = tree[i];
         if (o->activeInHierarchy_ && !o->pendingDestroy_) ApplyActivation(*o, true);
     }
-    --scratchDepth_;
+    EndActivationPass();
 }
 
 void World::ActivateComponent(Component& c) {

@@ -126,6 +126,7 @@ private:
     void MergePendingBehaviours();
     void CompactFrameList();
     void FlushDestroyed();
+    void EndActivationPass();  // leaves one level of activation; flushes deferred destructions
     void DestroyNow(GameObject& root);
     void CollectTree(GameObject& o, std::vector<GameObject*>& out);
     void BuildScene(Scene& scene, int buildIndex);
@@ -150,6 +151,7 @@ private:
     std::vector<std::unique_ptr<SceneLoad>> finishedLoads_;
     int syncLoadIndex_ = -1;
     bool inFrame_ = false;
+    bool flushing_ = false;
 
     std::vector<Behaviour*> frameList_;   // active and enabled behaviours, in activation order
     std::vector<Behaviour*> pendingAdd_;  // activated this frame; listed from the next frame

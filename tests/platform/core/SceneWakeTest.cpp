@@ -247,5 +247,57 @@ TEST(SceneWake, InstantiatedTreeIsWholeBeforeItsHooks) {
     EXPECT_EQ(root->found, std::vector<std::string>{"Part"}) << "the child built after its root is found";
 }
 
+// Destroys a named object of its own tree when it is created.
+class PartBreaker : public Behaviour {
+public:
+    void OnCreate() override {
+        Note("create", *this);
+        if (GameObject* p = gameObject().FindChild("Part")) world().Destroy(p);
+    }
+};
+
+TEST(SceneWake, TreeObjectDestroyedByAnEarlierCreationHookIsSkipped) {
+    std::vector<std::string> journal;
+    test::TestWorld tw;
+    const Template t("breakable", [](World& w) {
+        GameObject* r = w.CreateObject("Root");
+        r->AddComponent<PartBreaker>();
+        w.CreateObject("Part", r)->AddComponent<Recorder>();
+        w.CreateObject("Other", r)->AddComponent<Recorder>();
+        return r;
+    });
+    gJournal = &journal;
+    GameObject* root = tw->Instantiate(&t);  // outside a frame: the part goes at once
+    tw.Frame();
+    gJournal = nullptr;
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->FindChild("Part"), nullptr);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"create Root", "create Other", "activate Other", "first Other"}));
+}
+
+// Destroys its sibling "Part" when it is activated.
+class SiblingBreaker : public Behaviour {
+public:
+    void OnActivate() override {
+        if (GameObject* p = gameObject().Parent()->FindChild("Part")) world().Destroy(p);
+    }
+};
+
+TEST(SceneWake, SiblingDestroyedWhileATreeIsSwitchedOnIsSkipped) {
+    std::vector<std::string> journal;
+    test::TestWorld tw;
+    GameObject* root = tw.Make("Root");
+    tw.MakeWith<SiblingBreaker>("Breaker", root);
+    tw.MakeWith<Recorder>("Part", root);
+    tw.MakeWith<Recorder>("Other", root);
+    root->SetActive(false);
+    gJournal = &journal;
+    root->SetActive(true);  // outside a frame: the part goes once the switch is done
+    gJournal = nullptr;
+    EXPECT_EQ(root->FindChild("Part"), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"activate Other"}));
+}
+
 }  // namespace
 }  // namespace dw
