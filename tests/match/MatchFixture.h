@@ -111,7 +111,6 @@ private:
     }
 
     void Build(World& w) {
-        // Objects the driver looks up on creation come before it.
         hero = w.CreateObject("Hero");
         hero->tag = "Player";
         hero->AddComponent<PlayerScript>();

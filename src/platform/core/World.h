@@ -70,6 +70,10 @@ public:
     int ActiveSceneIndex() const { return activeScene_->BuildIndex(); }
 
     // ---- scenes --------------------------------------------------------------------------
+    // A scene that becomes current wakes whole: every object is live and active (as its flags
+    // say) before the first creation hook, so a hook finds any of them by tag, name or type. Then
+    // all creation hooks run in build order, then all activation hooks; first frames follow on
+    // the next frame. An object a hook switches off or destroys is not woken.
     void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
     bool HasScene(int buildIndex) const { return builders_.count(buildIndex) != 0; }
     // Replaces the scene at the end of the current frame (or at once outside a frame).
