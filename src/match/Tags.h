@@ -35,6 +35,7 @@ inline constexpr const char* kWPN = "WPN";    // guns on display in the weapon s
 namespace names {
 inline constexpr const char* kPlayerMaker = "PlayerMaker";  // the persistent roster's object
 inline constexpr const char* kHips = "Hips";                // a ragdoll's root bone
+inline constexpr const char* kSun = "Sun";                  // a map's day light
 }  // namespace names
 
 namespace layers {

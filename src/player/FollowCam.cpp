@@ -4,6 +4,8 @@
 #include "enemies/Dog.h"
 #include "enemies/DroneControl.h"
 #include "enemies/RagZomControl.h"
+#include "match/GameLogic.h"
+#include "match/Tags.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -22,6 +24,7 @@ void FollowCam::OnFirstFrame() {
     folCam = this;
     aud = GetComponent<AudioSource>();
     shaker = gameObject().GetComponentInChildren<CamShake>(true);
+    if (GameObject* gc = world().FindWithTag(tags::kGameController)) logic = gc->GetComponent<GameLogic>();
     std::vector<AudioSource*> found;
     world().FindObjectsOfType<AudioSource>(found);
     auds.clear();
@@ -72,6 +75,22 @@ void FollowCam::WallPs(const Vec3& ang, const Vec3& pos_) {
     if (!fx) return;
     fx->transform().SetPositionAndRotation(pos_, EulerToQuat({ang.x, ang.y - 180.0f, ang.z}));
     fx->Play();
+}
+
+void FollowCam::DogPs(const Vec3& pos) {
+    if (ParticleSystem* fx = DogDiePs.Get()) {
+        fx->transform().SetPosition({pos.x, kDogFxHeight, pos.z});
+        fx->Play();
+    }
+    if (GameLogic* l = logic.Get()) l->KillCounter();
+}
+
+void FollowCam::DronePS(const Vec3& pos) {
+    if (ParticleSystem* fx = DroneDiePs.Get()) {
+        fx->transform().SetPosition(pos);
+        fx->Play();
+    }
+    if (aud && blast) aud->PlayOneShot(blast);
 }
 
 void FollowCam::Expolde(const Vec3& pos, int damage, bool kill, float radius) {

@@ -15,6 +15,7 @@ namespace dw {
 class AudioSource;
 class CamShake;
 class Collider;
+class GameLogic;
 class ParticleSystem;
 
 // Lives on the rig named and tagged "CamBox". Slow-motion bookkeeping, the remark sounds, the squish,
@@ -25,14 +26,16 @@ class FollowCam : public Behaviour {
 public:
     static Ref<FollowCam> folCam;  // the instance of the current map scene, set on its first frame
 
-    AudioSource* aud = nullptr;              // the rig's own source
-    bool isSlowMo = false;                   // slow motion in force
-    ClipRef zDie_1, zDie_2, zDie_3, zDie_4;  // the four remark sounds
-    ClipRef blast, squish;                   // designer: explosion and hit sounds
-    TemplateRef xpl = nullptr;               // designer: explosion effect, cloned per explosion
-    Ref<ParticleSystem> wall;                // designer: wall-hit effect
-    Ref<CamShake> shaker;                    // the shaker among the rig's children
-    std::vector<Ref<AudioSource>> auds;      // every source on an active object at set-up
+    AudioSource* aud = nullptr;                // the rig's own source
+    bool isSlowMo = false;                     // slow motion in force
+    ClipRef zDie_1, zDie_2, zDie_3, zDie_4;    // the four remark sounds
+    ClipRef blast, squish;                     // designer: explosion and hit sounds
+    TemplateRef xpl = nullptr;                 // designer: explosion effect, cloned per explosion
+    Ref<ParticleSystem> wall;                  // designer: wall-hit effect
+    Ref<ParticleSystem> DogDiePs, DroneDiePs;  // designer: dog and drone death effects
+    Ref<GameLogic> logic;                      // the match driver (tag "GameController")
+    Ref<CamShake> shaker;                      // the shaker among the rig's children
+    std::vector<Ref<AudioSource>> auds;        // every source on an active object at set-up
 
     void OnFirstFrame() override;
 
@@ -45,6 +48,10 @@ public:
     void Squish();
     // The wall-hit effect at pos_, turned by the projectile's Euler angles with y reversed.
     void WallPs(const Vec3& ang, const Vec3& pos_);
+    // A dog's death: its effect at the dog's x and z and a fixed height; the dog counts as a kill.
+    void DogPs(const Vec3& pos);
+    // A drone's death: its effect where the body was, and the blast sound.
+    void DronePS(const Vec3& pos);
     // Area explosion: damages living zombies (and, with kill, the hero once; without it, dogs and
     // drones), slows time when eight or more zombie colliders are in reach, shakes the camera.
     void Expolde(const Vec3& pos, int damage, bool kill, float radius);
@@ -55,6 +62,7 @@ public:
     static constexpr int kSlowMoZombies = 8;
     static constexpr float kExplosionSlowMo = 1.0f;
     static constexpr float kHeroBlastDamage = 18.0f;
+    static constexpr float kDogFxHeight = -8.993f;  // the dog death effect's fixed height
 
 private:
     // One overlap list per nesting level: a bomber killed by an explosion explodes in turn.

@@ -9,6 +9,8 @@
 #include "content/mesh/MeshBuilder.h"
 #include "content/rig/HumanoidAnimations.h"
 #include "content/rig/HumanoidRig.h"
+#include "content/scenes/Map1Enemies.h"
+#include "content/scenes/Map1Weather.h"
 #include "content/tex/TextureFactory.h"
 #include "content/world/PickupTemplates.h"
 #include "match/GameLogic.h"
@@ -395,6 +397,8 @@ void Map1Scene::Build(World& w) {
     worldCanvas->AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
     BuildPools(w);
     BuildDriver(w, hud, std::move(cams));
+    Map1Weather::Build(w);
+    Map1Enemies::Build(w);
 }
 
 }  // namespace dw
