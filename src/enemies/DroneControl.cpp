@@ -126,9 +126,11 @@ void DroneControl::TakeDamage(int damage_) {
         Die();
         return;
     }
-    const Vec3 tilt(static_cast<float>(Random::Range(-20, 19)), static_cast<float>(Random::Range(-30, 29)),
-                    static_cast<float>(Random::Range(-50, 49)));
-    bodyHitRot = EulerToQuat(tilt);
+    // Drawn one by one: x, then y, then z.
+    const int x = Random::Range(-20, 19);
+    const int y = Random::Range(-30, 29);
+    const int z = Random::Range(-50, 49);
+    bodyHitRot = EulerToQuat({static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
     Invoke(&DroneControl::ResetBodRot, kTiltTime);
     if (IsDrone && hitPs) hitPs->Play();
 }

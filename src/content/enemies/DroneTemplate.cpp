@@ -22,8 +22,8 @@ namespace dw {
 
 namespace {
 
-constexpr Color kHull{0.30f, 0.32f, 0.36f};
-constexpr Color kHullDark{0.16f, 0.17f, 0.19f};
+constexpr Color kHull{0.46f, 0.48f, 0.53f};
+constexpr Color kHullDark{0.22f, 0.23f, 0.26f};
 constexpr Color kStripe{0.98f, 0.62f, 0.10f};
 constexpr float kArm = 0.42f;  // rotor hub distance from the centre along x and z
 
@@ -77,10 +77,7 @@ const DroneMeshes& Meshes() {
 GameObject* Piece(World& w, GameObject* parent, const char* name, const MeshRef& mesh, bool glowing = false) {
     GameObject* o = w.CreateObject(name, parent);
     Material mat;
-    if (glowing) {
-        mat.emission = {0.9f, 0.9f, 0.9f, 1.0f};
-        mat.unlit = true;
-    }
+    mat.unlit = glowing;  // lights shine in the dark at their own colour
     o->AddComponent<MeshRenderer>(mesh, mat);
     return o;
 }

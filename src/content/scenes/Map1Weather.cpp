@@ -21,7 +21,7 @@ namespace {
 constexpr float kGroundY = GameLogic::kDropHeight;
 constexpr bool kSnowy = false;
 
-constexpr Color kAmbientEve{0.50f, 0.40f, 0.46f};
+constexpr Color kAmbientEve{0.60f, 0.47f, 0.50f};
 constexpr Color kAmbientNight{0.15f, 0.18f, 0.30f};
 
 // Ambient colour of each time of day and the sky and fog that go with it; both day ambients the map
@@ -86,13 +86,14 @@ void Map1Weather::Build(World& w) {
     GameObject* o = w.CreateObject("Weather");
     auto* rig = o->AddComponent<WeatherRig>();
     // The evening sun stands low in the south-west, behind the camera's left shoulder.
-    Light* eve = DirectionalLight(w, "EveningSun", nullptr, {20, 60, 0}, {1.0f, 0.62f, 0.36f}, 0.95f);
+    Light* eve = DirectionalLight(w, "EveningSun", nullptr, {30, 60, 0}, {1.0f, 0.64f, 0.38f}, 1.05f);
     eve->SetEnabled(false);
     rig->evening = eve;
     rig->ambientEve = kAmbientEve;
     rig->ambientNight = kAmbientNight;
     rig->nightFx = NightEffects(w);
-    rig->rainPs = WeatherEffects::Rain(w, kGroundY, 7.0f);
+    // Below the camera (6.5 up), so no drop streaks across the lens.
+    rig->rainPs = WeatherEffects::Rain(w, kGroundY, 5.0f);
     if (kSnowy) rig->snowPs = WeatherEffects::Snow(w, kGroundY, 7.0f);
     rig->thunder = WeatherEffects::Lightning(w, kGroundY)->GetComponent<Light>();
     rig->thunderClap = MapSounds::Game().Get("Thunder");

@@ -14,11 +14,16 @@ namespace {
 
 // The square the camera sees around the hero, with a margin for its look ahead (world units).
 constexpr float kSkySpan = 22.0f;
+constexpr float kAhead = 2.5f;
 
-ParticleSystem* Sky(GameObject* o) {
+// The falling particles, on a child of the weather object a little ahead of it (toward +z, where the
+// cameras look), so fewer fall right under the camera.
+ParticleSystem* Sky(World& w, GameObject* o) {
+    GameObject* fall = w.CreateObject("Fall", o);
+    fall->transform().SetLocalPosition({0, 0, kAhead});
     // Forward (the emission axis) points straight down.
-    o->transform().SetEulerAngles({90, 0, 0});
-    auto* p = o->AddComponent<ParticleSystem>();
+    fall->transform().SetLocalEulerAngles({90, 0, 0});
+    auto* p = fall->AddComponent<ParticleSystem>();
     p->looping = true;
     p->duration = 5.0f;
     p->shape = ParticleShape::Box;
@@ -32,19 +37,19 @@ ParticleSystem* Sky(GameObject* o) {
 GameObject* WeatherEffects::Rain(World& w, float groundY, float height) {
     GameObject* o = w.CreateObject("Rain");
     o->transform().SetPosition({0, groundY + height, 0});
-    ParticleSystem* p = Sky(o);
+    ParticleSystem* p = Sky(w, o);
     p->maxParticles = 1400;
-    p->rateOverTime = 2000.0f;
+    p->rateOverTime = 2400.0f;
     p->startSpeed = {15.0f, 18.0f};
     // Long enough to reach the ground from `height`, a little longer to hit the low camera's view.
     const float fall = height / 15.0f;
     p->startLifetime = {fall * 0.85f, fall * 1.05f};
-    p->startSize = {0.018f, 0.028f};
+    p->startSize = {0.012f, 0.02f};
     p->startColor = {0.75f, 0.82f, 0.95f, 0.55f};
     p->startColorAlt = {0.9f, 0.93f, 1.0f, 0.4f};
     p->colorOverLifeStart = {1, 1, 1, 1};
     p->colorOverLifeEnd = {1, 1, 1, 0.6f};
-    p->velocityStretch = 0.035f;
+    p->velocityStretch = 0.025f;
     auto* sound = o->AddComponent<AudioSource>();
     sound->clip = MapSounds::Game().Get("RainLoop");
     sound->loop = true;
@@ -57,7 +62,7 @@ GameObject* WeatherEffects::Rain(World& w, float groundY, float height) {
 GameObject* WeatherEffects::Snow(World& w, float groundY, float height) {
     GameObject* o = w.CreateObject("Snow");
     o->transform().SetPosition({0, groundY + height, 0});
-    ParticleSystem* p = Sky(o);
+    ParticleSystem* p = Sky(w, o);
     p->maxParticles = 900;
     p->rateOverTime = 90.0f;
     p->startSpeed = {0.7f, 1.3f};
