@@ -41,9 +41,9 @@ GameObject* WeatherEffects::Rain(World& w, float groundY, float height) {
     p->maxParticles = 1400;
     p->rateOverTime = 2400.0f;
     p->startSpeed = {15.0f, 18.0f};
-    // Long enough to reach the ground from `height`, a little longer to hit the low camera's view.
-    const float fall = height / 15.0f;
-    p->startLifetime = {fall * 0.85f, fall * 1.05f};
+    // About the time a drop takes to reach the ground from `height`; the few that live longer end
+    // under the street, out of sight.
+    p->startLifetime = {height / 17.0f, height / 15.5f};
     p->startSize = {0.012f, 0.02f};
     p->startColor = {0.75f, 0.82f, 0.95f, 0.55f};
     p->startColorAlt = {0.9f, 0.93f, 1.0f, 0.4f};
