@@ -94,7 +94,7 @@ void Map1Weather::Build(World& w) {
     rig->nightFx = NightEffects(w);
     // Below the camera (6.5 up), so no drop streaks across the lens.
     rig->rainPs = WeatherEffects::Rain(w, kGroundY, 5.0f);
-    if (kSnowy) rig->snowPs = WeatherEffects::Snow(w, kGroundY, 7.0f);
+    if (kSnowy) rig->snowPs = WeatherEffects::Snow(w, kGroundY, 5.0f);
     rig->thunder = WeatherEffects::Lightning(w, kGroundY)->GetComponent<Light>();
     rig->thunderClap = MapSounds::Game().Get("Thunder");
     // Music unless the player turned it off; then the wind over the town.

@@ -63,11 +63,11 @@ GameObject* WeatherEffects::Snow(World& w, float groundY, float height) {
     GameObject* o = w.CreateObject("Snow");
     o->transform().SetPosition({0, groundY + height, 0});
     ParticleSystem* p = Sky(w, o);
-    p->maxParticles = 900;
-    p->rateOverTime = 90.0f;
+    p->maxParticles = 1600;
+    p->rateOverTime = 260.0f;
     p->startSpeed = {0.7f, 1.3f};
     p->startLifetime = {height / 1.3f, height / 0.9f};
-    p->startSize = {0.035f, 0.07f};
+    p->startSize = {0.03f, 0.06f};
     p->startColor = {1, 1, 1, 0.95f};
     p->startColorAlt = {0.86f, 0.9f, 1.0f, 0.85f};
     p->colorOverLifeStart = {1, 1, 1, 1};
