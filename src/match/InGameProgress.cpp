@@ -1,0 +1,47 @@
+// The progress record's start-up: survive scene loads, read the settings, list the resolutions.
+#include "match/InGameProgress.h"
+
+#include "match/ResultsReport.h"
+#include "platform/app/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace dw {
+
+namespace {
+struct FlagRow {
+    bool InGameProgress::*flag;
+    const char* key;
+    int whenAbsent;
+};
+// On a first launch music and shadows are on, anti-aliasing and shake off.
+constexpr FlagRow kFlags[] = {
+    {&InGameProgress::IsMusicOn, InGameProgress::kMusicKey, 1},
+    {&InGameProgress::IsShadowOn, InGameProgress::kShadowsKey, 1},
+    {&InGameProgress::IsAAOn, InGameProgress::kAntiAliasingKey, 0},
+    {&InGameProgress::IsShakeOn, InGameProgress::kShakeKey, 0},
+};
+}  // namespace
+
+void InGameProgress::OnCreate() {
+    ResultsReport::Register();
+    world().DontDestroyOnLoad(&gameObject());
+    UpdateSettingsMenu();
+}
+
+void InGameProgress::OnFirstFrame() {
+    world().clock().targetFrameRate = kTargetFrameRate;
+    GetResolutions();
+}
+
+void InGameProgress::UpdateSettingsMenu() {
+    for (const FlagRow& row : kFlags) this->*row.flag = world().prefs().GetInt(row.key, row.whenAbsent) == 1;
+}
+
+void InGameProgress::GetResolutions() {
+    const int w = Application::ScreenWidth(), h = Application::ScreenHeight();
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    allres = {Vec2(fw * 0.5f, fh * 0.5f), Vec2(fw * 0.75f, fh * 0.75f), Vec2(fw, fh)};
+}
+
+}  // namespace dw
