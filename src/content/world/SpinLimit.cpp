@@ -6,12 +6,15 @@
 
 namespace dw {
 
+void SpinLimit::OnCreate() {
+    body_ = GetComponent<Rigidbody>();
+}
+
 void SpinLimit::OnPhysicsStep() {
-    Rigidbody* body = GetComponent<Rigidbody>();
-    if (!body || body->IsKinematic()) return;
-    const Vec3 w = body->AngularVelocity();
+    if (!body_ || body_->IsKinematic()) return;
+    const Vec3 w = body_->AngularVelocity();
     const float speed = glm::length(w);
-    if (speed > maxAngularSpeed) body->SetAngularVelocity(w * (maxAngularSpeed / speed));
+    if (speed > maxAngularSpeed) body_->SetAngularVelocity(w * (maxAngularSpeed / speed));
 }
 
 }  // namespace dw
