@@ -36,7 +36,8 @@ namespace dw {
 
 namespace {
 
-// The stage: a floor the bodies land on, a back wall and two side walls that keep them in view.
+// The stage: a floor the bodies land on, a back wall and two side walls that keep them in view. The
+// floor is 2 units deep: a thin coin pressed into a heap of bodies sinks through a thin slab.
 constexpr float kStageHalfWidth = 3.2f;
 constexpr float kStageDepth = 3.0f;  // from z = 0 to the back wall
 constexpr Vec3 kShooterPos{-2.2f, 0.7f, 0.9f};
@@ -77,7 +78,7 @@ void BuildStage(World& w) {
     };
     const float wide = 2 * kStageHalfWidth;
     const Slab slabs[] = {
-        {"Floor", {0, -0.1f, kStageDepth * 0.5f - 1.0f}, {wide + 2, 0.2f, kStageDepth + 4}, kStageFloor},
+        {"Floor", {0, -1.0f, kStageDepth * 0.5f - 1.0f}, {wide + 2, 2.0f, kStageDepth + 4}, kStageFloor},
         {"BackWall", {0, 2.0f, kStageDepth + 0.1f}, {wide + 2, 4.0f, 0.2f}, kStageWall},
         {"WallLeft",
          {-kStageHalfWidth - 0.1f, 2.0f, kStageDepth * 0.5f},

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "content/ProgressRecord.h"
 #include "content/SceneCatalog.h"
+#include "content/scenes/ResultsPreviewScene.h"
 #include "content/scenes/ResultsScene.h"
 #include "match/Counter.h"
 #include "match/InGameProgress.h"
@@ -68,6 +70,26 @@ protected:
         return nullptr;
     }
 
+    // Ragdolls (their "Hips" under a root) and coins of the launches; each must lie on the stage.
+    void ExpectAllLandedOnTheStage(int ragdollsWanted, int coinsWanted) {
+        int ragdolls = 0, coins = 0;
+        for (const auto& o : tw_->ActiveScene().Objects()) {
+            const bool ragdoll = o->name == names::kHips && o->Parent() && o->Parent()->Parent() == nullptr;
+            const bool coin = o->name == "FlungCoin";
+            if (!ragdoll && !coin) continue;
+            ragdolls += ragdoll;
+            coins += coin;
+            const Vec3 p = o->transform().Position();
+            EXPECT_GT(p.y, -0.2f) << o->name << " fell through the floor";
+            EXPECT_LT(p.y, 1.0f) << o->name << " has not landed";
+            EXPECT_LT(std::abs(p.x), 3.3f) << o->name << " left the stage";
+            EXPECT_GT(p.z, -2.0f);
+            EXPECT_LT(p.z, 3.1f);
+        }
+        EXPECT_EQ(ragdolls, ragdollsWanted);
+        EXPECT_EQ(coins, coinsWanted);
+    }
+
     static constexpr Vec2 kReplay{850, 620};
     static constexpr Vec2 kMenu{1110, 620};
 
@@ -83,23 +105,24 @@ TEST_F(ResultsSceneTest, CountsTheRecordedMatchUpAndFlingsBodiesThatStayOnTheSta
     EXPECT_EQ(tw_->Find("KillText")->GetComponent<Text>()->text, "13");
     EXPECT_EQ(tw_->Find("CoinText")->GetComponent<Text>()->text, "10");
     EXPECT_EQ(tw_->Find("WaveText")->GetComponent<Text>()->text, "3");
-    tw_.Seconds(3.0);  // let the last launches land
-    int ragdolls = 0, coins = 0;
-    for (const auto& o : tw_->ActiveScene().Objects()) {
-        const bool ragdoll = o->name == names::kHips && o->Parent() && o->Parent()->Parent() == nullptr;
-        const bool coin = o->name == "FlungCoin";
-        if (!ragdoll && !coin) continue;
-        ragdolls += ragdoll;
-        coins += coin;
-        const Vec3 p = o->transform().Position();
-        EXPECT_GT(p.y, -0.2f) << o->name << " fell through the floor";
-        EXPECT_LT(p.y, 1.0f) << o->name << " has not landed";
-        EXPECT_LT(std::abs(p.x), 3.3f) << o->name << " left the stage";
-        EXPECT_GT(p.z, -2.0f);
-        EXPECT_LT(p.z, 3.1f);
+    tw_.Seconds(3.0);                 // let the last launches land
+    ExpectAllLandedOnTheStage(2, 3);  // kills 6 and 12; coins 3, 6 and 9
+}
+
+TEST_F(ResultsSceneTest, BodiesStayOnTheStageThroughUnevenFrames) {
+    // Frames of a loaded phone: 4 to 34 ms, and now and then a 0.3 s hitch that runs several ticks
+    // and the capped count of physics steps at once. On a thin floor slab this sequence sinks a coin
+    // through it.
+    std::minstd_rand frames(10);
+    tw_->LoadScene(ResultsPreviewScene::kWaveBuildIndex);  // 61 kills, 74 coins
+    tw_.Frames(2);                                         // it opens the results screen
+    while (tw_->clock().TimeSinceSceneLoad() < 12.0) {
+        const float r = static_cast<float>(frames() % 1000) / 1000.0f;
+        tw_.SetFrameTime(r < 0.03f ? 0.3f : 0.004f + 0.03f * r);
+        tw_.Frame();
     }
-    EXPECT_EQ(ragdolls, 2);  // kills 6 and 12
-    EXPECT_EQ(coins, 3);     // coins 3, 6 and 9
+    ASSERT_EQ(tw_->ActiveSceneIndex(), ResultsScene::kBuildIndex);
+    ExpectAllLandedOnTheStage(10, 24);  // kills 6 .. 60; coins 3 .. 72
 }
 
 TEST_F(ResultsSceneTest, ButtonsPopInOnlyOnceTheCountIsDone) {
