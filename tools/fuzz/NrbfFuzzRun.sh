@@ -16,6 +16,24 @@ cmake --build "$dir" --target fuzz_NrbfReaderFuzz -j "$(nproc 2>/dev/null || ech
 seeds="$PWD/tools/fuzz/NrbfSeeds"
 cd "$dir"
 mkdir -p nrbf-corpus
+rm -f fuzz-*.log
 # Several workers write their output to fuzz-<n>.log in the build folder.
-./fuzz_NrbfReaderFuzz -max_total_time="$seconds" -workers="$workers" -jobs="$workers" -max_len=4096 \
-    -print_final_stats=1 nrbf-corpus "$seeds"
+status=0
+args=(-max_total_time="$seconds" -max_len=4096 -print_final_stats=1 nrbf-corpus "$seeds")
+if [ "$workers" -gt 1 ]; then
+    ./fuzz_NrbfReaderFuzz -workers="$workers" -jobs="$workers" "${args[@]}" || status=$?
+else
+    ./fuzz_NrbfReaderFuzz "${args[@]}" >fuzz-0.log 2>&1 || status=$?
+fi
+runs=0
+for log in fuzz-*.log; do
+    [ -f "$log" ] || continue
+    if grep -qE 'ERROR: (libFuzzer|AddressSanitizer)|deadly signal' "$log"; then
+        echo "fuzz: a crash, see $dir/$log"
+        status=1
+    fi
+    n=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    runs=$((runs + ${n:-0}))
+done
+echo "fuzz: $runs inputs in $seconds s on $workers workers"
+exit "$status"
