@@ -64,7 +64,7 @@ private:
     bool Fail(const char* what) {
         if (why_.empty()) {
             char buf[160];
-            std::snprintf(buf, sizeof buf, "%s (at byte %zu)", what, failAt_ ? failAt_ : Offset());
+            std::snprintf(buf, sizeof buf, "%s (in the record at byte %zu)", what, recordAt_);
             why_ = buf;
         }
         return false;
@@ -125,7 +125,7 @@ private:
     const uint8_t* start_;
     const uint8_t* p_;
     const uint8_t* end_;
-    size_t failAt_ = 0;
+    size_t recordAt_ = 0;  // where the record being read starts
     std::string why_;
     int32_t rootId_ = 0;
     std::vector<int32_t> objectIds_;
@@ -212,6 +212,7 @@ bool Parser::MemberValue(uint8_t binaryType, uint8_t primitive, NrbfMember& m, s
     if (binaryType == nrbf::kTypePrimitive) return Primitive(primitive, m);
     uint8_t type = 0;
     for (;;) {
+        recordAt_ = Offset();
         if (!U8(type)) return false;
         if (type != nrbf::kBinaryLibrary) break;
         if (!Library()) return false;
@@ -305,6 +306,7 @@ bool Parser::Run(NrbfObject& out) {
     bool haveRoot = false;
     for (;;) {
         uint8_t type = 0;
+        recordAt_ = Offset();
         if (!U8(type)) return false;
         switch (type) {
             case nrbf::kBinaryLibrary:
@@ -319,7 +321,6 @@ bool Parser::Run(NrbfObject& out) {
             case nrbf::kArraySinglePrimitive:
             case nrbf::kBinaryArray: {
                 if (!haveRoot) return Fail("an array before the root object");
-                failAt_ = Offset() - 1;
                 std::vector<bool> values;
                 int32_t id = 0;
                 if (!BooleanArray(type, values, id)) return false;
@@ -334,7 +335,6 @@ bool Parser::Run(NrbfObject& out) {
                     }
                 }
                 if (!used) return Fail("an array no member refers to");
-                failAt_ = 0;
                 break;
             }
             case nrbf::kMessageEnd:
