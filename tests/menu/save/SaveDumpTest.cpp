@@ -52,7 +52,8 @@ TEST(DumpSave, SaysWhyAFileIsUnreadableAndLeavesItInPlace) {
     };
     const Case cases[] = {{damaged, "no message header"},
                           {dir.path() + "/Missing.panda", "no such file"},
-                          {dir.path(), "cannot be read"}};
+                          {dir.path(), "cannot be read"},
+                          {dir.path() + "/", "not a file name"}};
     for (const Case& c : cases) {
         int code = -1;
         const std::string out = RunProgram("--dump-save " + c.path, code);
@@ -60,6 +61,9 @@ TEST(DumpSave, SaysWhyAFileIsUnreadableAndLeavesItInPlace) {
         EXPECT_NE(out.find("unreadable"), std::string::npos) << out;
         EXPECT_NE(out.find(c.reason), std::string::npos) << out;
     }
+    int code = -1;
+    EXPECT_NE(RunProgram("--dump-save", code).find("needs a value"), std::string::npos);
+    EXPECT_EQ(code, 2);
     EXPECT_TRUE(std::filesystem::exists(damaged)) << "dumping never moves a file";
     EXPECT_FALSE(std::filesystem::exists(damaged + ".damaged-1"));
 }
