@@ -1,4 +1,4 @@
-// The roster's hero builder and coin saving; the parts this branch can honour.
+// The roster's hero builder and coin saving.
 #include "player/PlayerMaker.h"
 
 #include "menu/save/SaveOperations.h"
@@ -16,7 +16,7 @@ void PlayerMaker::OnCreate() {
 }
 
 void PlayerMaker::SpawnHero(const Vec3& pos) {
-    // Hero and weapon templates arrive with the roster; nothing is built yet.
+    // There are no hero or weapon templates to build from.
     Log::Warn("PlayerMaker: no hero templates yet; no hero spawned at (%.2f, %.2f, %.2f)", pos.x, pos.y,
               pos.z);
 }
