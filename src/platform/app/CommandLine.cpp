@@ -29,6 +29,7 @@ const char* CommandLine::HelpText() {
            "  --data-dir DIR      where saves and preferences live (default $XDG_DATA_HOME/deadwave)\n"
            "  --report FILE       write a JSON report of the run at exit\n"
            "  --screenshot FILE   write a PNG of the last frame (windowed runs)\n"
+           "  --dump-save FILE    print the record a save file holds as JSON and exit (2: unreadable)\n"
            "  --size WxH          window size (default 1280x720)\n"
            "  --fullscreen        start full screen\n"
            "  --no-vsync          do not wait for the display; the target frame rate still applies\n"
@@ -94,6 +95,10 @@ bool CommandLine::Parse(int argc, const char* const* argv, Options& o, std::stri
         } else if (a == "--screenshot") {
             if (!value(v)) return false;
             o.screenshot = v;
+        } else if (a == "--dump-save") {
+            if (!value(v)) return false;
+            if (v.empty()) return error = "--dump-save needs a file", false;
+            o.dumpSave = v;
         } else if (a == "--size") {
             if (!value(v)) return false;
             const size_t x = v.find('x');

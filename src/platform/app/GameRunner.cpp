@@ -32,12 +32,21 @@ double PeakRssMb() {
     return static_cast<double>(ru.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
 }
 
+GameRunner::SaveDumper& Dumper() {
+    static GameRunner::SaveDumper dumper;
+    return dumper;
+}
+
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
 }
 }  // namespace
+
+void GameRunner::SetSaveDumper(SaveDumper dumper) {
+    Dumper() = std::move(dumper);
+}
 
 int GameRunner::Run(int argc, const char* const* argv, const SceneRegistration& registerScenes) {
     Options opt;
@@ -51,6 +60,13 @@ int GameRunner::Run(int argc, const char* const* argv, const SceneRegistration& 
         return 0;
     }
     Log::SetLevel(opt.logLevel);
+    if (!opt.dumpSave.empty()) {
+        if (!Dumper()) {
+            std::fprintf(stderr, "deadwave: this build cannot read save files\n");
+            return 2;
+        }
+        return Dumper()(opt.dumpSave);
+    }
     if (opt.dataDir.empty()) opt.dataDir = CommandLine::DefaultDataDir();
 
     std::unique_ptr<PlatformBackend> backend;

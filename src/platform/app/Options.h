@@ -19,6 +19,7 @@ struct Options {
     std::string dataDir;     // empty: $XDG_DATA_HOME/deadwave or ~/.local/share/deadwave
     std::string report;      // JSON report written at exit
     std::string screenshot;  // PNG written after the last frame (window backend)
+    std::string dumpSave;    // print this save file as JSON instead of running the game
     LogLevel logLevel = LogLevel::Info;
     int width = 1280, height = 720;
     bool fullscreen = false;
