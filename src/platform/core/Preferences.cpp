@@ -26,6 +26,13 @@ bool Preferences::IsValidKey(std::string_view key) {
 }
 
 bool Preferences::Parse(std::string_view text, std::map<std::string, int, std::less<>>& out) {
+    // A refused text leaves no half-read values behind.
+    if (ParseInto(text, out)) return true;
+    out.clear();
+    return false;
+}
+
+bool Preferences::ParseInto(std::string_view text, std::map<std::string, int, std::less<>>& out) {
     out.clear();
     bool first = true, needsEnd = false, ended = false;
     while (!text.empty()) {
@@ -58,11 +65,7 @@ bool Preferences::Parse(std::string_view text, std::map<std::string, int, std::l
         if (ec != std::errc() || end != num.data() + num.size()) return false;
         out[std::string(key)] = value;
     }
-    if (first || (needsEnd && !ended)) {
-        out.clear();
-        return false;
-    }
-    return true;
+    return !first && (!needsEnd || ended);
 }
 
 std::string Preferences::Serialize() const {

@@ -49,11 +49,12 @@ public:
 
     // Keys are letters, digits, '_', '-' and '.'.
     static bool IsValidKey(std::string_view key);
-    // Parses the file format; false for anything damaged, including a file cut short.
+    // Parses the file format; false (and no values) for anything damaged, including a file cut short.
     static bool Parse(std::string_view text, std::map<std::string, int, std::less<>>& out);
     std::string Serialize() const;
 
 private:
+    static bool ParseInto(std::string_view text, std::map<std::string, int, std::less<>>& out);
     bool Save();
     bool EndBatch();
     const DataFolder* folder_ = nullptr;
