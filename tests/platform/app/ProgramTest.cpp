@@ -284,7 +284,10 @@ TEST(Program, AStaleDisplayIsRefusedNotRunInvisibly) {
     int code = 0;
     const std::string out = RunProgram(
         "--frames 3 --data-dir " + dir.path(), code,
-        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:93 XDG_RUNTIME_DIR=" + dir.path() + " ");
+        // The desktop-bus library opened by the video layer keeps a block until exit.
+        "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:93 "
+        "XDG_RUNTIME_DIR=" +
+            dir.path() + " ");
     EXPECT_EQ(code, 2) << out;
     EXPECT_EQ(out.find("backend, scene"), std::string::npos) << out;
 }
