@@ -2,10 +2,10 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
-#include <cassert>
 #include <chrono>
 #include <thread>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
 
@@ -47,7 +47,7 @@ World::~World() {
 }
 
 World& World::Current() {
-    assert(gCurrent && "no world is running");
+    DW_ASSERT(gCurrent, "no world is running");
     return *gCurrent;
 }
 
@@ -164,6 +164,7 @@ size_t World::ActiveBehaviourCount() const {
 // ---- objects -----------------------------------------------------------------------------
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    DW_GUARD(!parent || &parent->world() == this, "the parent belongs to another world", nullptr);
     Scene& scene = parent ? parent->scene() : (buildTarget_ ? *buildTarget_ : *activeScene_);
     GameObject* o = scene.Adopt(std::make_unique<GameObject>(*this, scene, std::move(name)));
     if (parent) {
@@ -180,8 +181,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 
 GameObject* World::Instantiate(TemplateRef t, const Vec3& position, const Quat& rotation,
                                GameObject* parent) {
-    assert(t && "instantiating a null template");
-    if (!t) return nullptr;
+    DW_GUARD(t, "instantiating a null template", nullptr);
     ++buildDepth_;
     Scene* savedTarget = buildTarget_;
     if (parent) buildTarget_ = &parent->scene();
@@ -396,6 +396,7 @@ void World::ComponentEnabledChanged(Component& c) {
 // ---- scenes ------------------------------------------------------------------------------
 
 void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+    DW_GUARD(builder, "a scene needs a builder");
     builders_[buildIndex] = {std::move(name), std::move(builder)};
 }
 
