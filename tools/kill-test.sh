@@ -4,7 +4,7 @@
 # usage: tools/kill-test.sh [KILLS] [KEYS] [BUILD_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-kills="${1:-500}" keys="${2:-20000}" build="${3:-$here/build/release}"
+kills="${1:-500}" keys="${2:-20000}" build="${3:-$here/build/test}"
 writer="$build/tool_kill_writer"
 [ -x "$writer" ] || cmake --build "$build" --target tool_kill_writer >/dev/null
 dir="$(mktemp -d)"
