@@ -16,13 +16,25 @@
 
 namespace {
 
+// Plain storage: the exit handler that removes the folder runs after static strings are gone.
+char gFolder[256];
+
+void Empty(const std::string& dir);
+
+void RemoveFolder() {
+    Empty(gFolder);
+    rmdir(gFolder);
+}
+
 const std::string& Folder() {
     static const std::string dir = [] {
         // Memory-backed when the machine has it: millions of fsyncs stay cheap.
         std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
         std::string tmpl = base + "/deadwave-fuzz-XXXXXX";
-        if (!mkdtemp(tmpl.data())) std::abort();
+        if (!mkdtemp(tmpl.data()) || tmpl.size() >= sizeof gFolder) std::abort();
+        std::snprintf(gFolder, sizeof gFolder, "%s", tmpl.c_str());
         dw::Log::SetLevel(dw::LogLevel::Off);
+        std::atexit(RemoveFolder);
         return tmpl;
     }();
     return dir;
