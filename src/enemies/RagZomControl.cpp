@@ -177,6 +177,9 @@ void RagZomControl::OnFrame() {
 void RagZomControl::Jump() {
     if (isDead || !IsGiant || DistanceToPlayer() >= 1.0f) return;
     if (anim) anim->SetBool("Attack", true);
+    // The swing ends a second after the last frame in reach: an older reset would end it while the
+    // hero is still beside the giant.
+    CancelInvoke(&RagZomControl::ResetJump);
     Invoke(&RagZomControl::ResetJump, 1.0f);
 }
 

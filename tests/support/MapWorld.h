@@ -86,7 +86,6 @@ private:
     }
 
     void Build(World& w) {
-        // Objects the driver looks up on creation come before it.
         heroObject = w.CreateObject("Hero");
         heroObject->tag = tags::kPlayer;
         heroScript = heroObject->AddComponent<PlayerScript>();
