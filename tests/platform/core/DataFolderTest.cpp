@@ -114,7 +114,9 @@ TEST_P(ReadChecked, ReadsOnlyBoundedRegularFilesAndNeverBlocks) {
     } else {
         EXPECT_TRUE(out.empty());
     }
-    if (r.status == ReadStatus::Failed || r.status == ReadStatus::Damaged) EXPECT_FALSE(r.reason.empty());
+    if (r.status == ReadStatus::Failed || r.status == ReadStatus::Damaged) {
+        EXPECT_FALSE(r.reason.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadChecked, ::testing::ValuesIn(kReadCases),
