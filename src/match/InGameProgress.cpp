@@ -2,26 +2,12 @@
 #include "match/InGameProgress.h"
 
 #include "match/ResultsReport.h"
+#include "menu/save/StoredSettings.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
 namespace dw {
-
-namespace {
-struct FlagRow {
-    bool InGameProgress::*flag;
-    const char* key;
-    int whenAbsent;
-};
-// On a first launch music and shadows are on, anti-aliasing and shake off.
-constexpr FlagRow kFlags[] = {
-    {&InGameProgress::IsMusicOn, InGameProgress::kMusicKey, 1},
-    {&InGameProgress::IsShadowOn, InGameProgress::kShadowsKey, 1},
-    {&InGameProgress::IsAAOn, InGameProgress::kAntiAliasingKey, 0},
-    {&InGameProgress::IsShakeOn, InGameProgress::kShakeKey, 0},
-};
-}  // namespace
 
 void InGameProgress::OnCreate() {
     ResultsReport::Register();
@@ -35,7 +21,12 @@ void InGameProgress::OnFirstFrame() {
 }
 
 void InGameProgress::UpdateSettingsMenu() {
-    for (const FlagRow& row : kFlags) this->*row.flag = world().prefs().GetInt(row.key, row.whenAbsent) == 1;
+    // On a first launch music and shadows are on, anti-aliasing and shake off.
+    const StoredSettings s = StoredSettings::Read();
+    IsMusicOn = s.music;
+    IsShadowOn = s.shadows;
+    IsAAOn = s.antiAliasing;
+    IsShakeOn = s.shake;
 }
 
 void InGameProgress::GetResolutions() {

@@ -14,11 +14,6 @@ namespace dw {
 // so it survives every scene load. Not saved itself; the four flags come from stored preferences.
 class InGameProgress : public Behaviour {
 public:
-    // Stored-preference keys of the settings flags.
-    static constexpr const char* kMusicKey = "Music";
-    static constexpr const char* kShadowsKey = "Shadows";
-    static constexpr const char* kAntiAliasingKey = "AntiAliasing";
-    static constexpr const char* kShakeKey = "Shake";
     static constexpr int kTargetFrameRate = 60;
 
     // The last match, written by the hero at its death (gameScene and wasEndless on its first frame).

@@ -6,6 +6,7 @@
 #include "content/ProgressRecord.h"
 #include "match/InGameProgress.h"
 #include "match/Tags.h"
+#include "menu/save/PrefKeys.h"
 #include "platform/core/Ref.h"
 #include "support/TestWorld.h"
 
@@ -20,7 +21,7 @@ std::vector<GameObject*> Records(TestWorld& tw) {
 
 TEST(ProgressRecord, FirstSceneBuildsItAndLaterLoadsKeepTheSameOne) {
     TestWorld tw;
-    tw->prefs().SetInt(InGameProgress::kShakeKey, 1);
+    tw->prefs().SetInt(prefkeys::kShake, 1);
     for (int i : {4, 5, 6}) {
         tw->RegisterScene(i, "needs the record", [](World& w) {
             ProgressRecord::Ensure(w);

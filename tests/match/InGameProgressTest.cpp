@@ -6,6 +6,7 @@
 
 #include "match/InGameProgress.h"
 #include "match/Tags.h"
+#include "menu/save/PrefKeys.h"
 #include "platform/app/Application.h"
 #include "platform/core/Ref.h"
 #include "support/TestWorld.h"
@@ -37,10 +38,10 @@ TEST(InGameProgress, EachFlagIsOnExactlyWhenItsStoredValueIsOne) {
     };
     for (const PrefCase& c : cases) {
         TestWorld tw;
-        const std::pair<const char*, std::optional<int>> stored[] = {{InGameProgress::kMusicKey, c.music},
-                                                                     {InGameProgress::kShadowsKey, c.shadows},
-                                                                     {InGameProgress::kAntiAliasingKey, c.aa},
-                                                                     {InGameProgress::kShakeKey, c.shake}};
+        const std::pair<const char*, std::optional<int>> stored[] = {{prefkeys::kMusic, c.music},
+                                                                     {prefkeys::kShadows, c.shadows},
+                                                                     {prefkeys::kAntiAliasing, c.aa},
+                                                                     {prefkeys::kShake, c.shake}};
         for (const auto& [key, value] : stored)
             if (value) tw->prefs().SetInt(key, *value);
         const InGameProgress* p = MakeRecord(tw);
