@@ -4,6 +4,8 @@
 #include "content/scenes/AnimPreviewScene.h"
 #include "content/scenes/CoreDemoScene.h"
 #include "content/scenes/Map1Scene.h"
+#include "content/scenes/ResultsPreviewScene.h"
+#include "content/scenes/ResultsScene.h"
 #include "content/scenes/StreetDemoScene.h"
 #include "content/scenes/UiPreviewScene.h"
 #include "content/scenes/ZombiePreviewScene.h"
@@ -14,9 +16,14 @@ namespace dw {
 void SceneCatalog::RegisterAll(World& world) {
     world.RegisterScene(0, "CoreDemo", CoreDemoScene::Build);
     world.RegisterScene(4, "Map1", Map1Scene::Build);
+    world.RegisterScene(ResultsScene::kBuildIndex, "Results", ResultsScene::Build);
     world.RegisterScene(11, "AnimPreview", AnimPreviewScene::Build);
     world.RegisterScene(UiPreviewScene::kBuildIndex, "UiPreview", UiPreviewScene::Build);
     world.RegisterScene(ZombiePreviewScene::kBuildIndex, "ZombiePreview", ZombiePreviewScene::Build);
+    world.RegisterScene(ResultsPreviewScene::kWaveBuildIndex, "ResultsPreview",
+                        ResultsPreviewScene::BuildWave);
+    world.RegisterScene(ResultsPreviewScene::kEndlessBuildIndex, "ResultsPreviewEndless",
+                        ResultsPreviewScene::BuildEndless);
     world.RegisterScene(9, "StreetDemo", [](World& w) { StreetDemoScene::Build(w); });
 }
 

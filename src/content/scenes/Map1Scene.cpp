@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Palette.h"
+#include "content/ProgressRecord.h"
 #include "content/audio/SoundSet.h"
 #include "content/enemies/ZombieKinds.h"
 #include "content/mesh/MeshBuilder.h"
@@ -385,6 +386,7 @@ void BuildDriver(World& w, const Hud& hud, std::vector<Ref<Camera>> cams) {
 }  // namespace
 
 void Map1Scene::Build(World& w) {
+    ProgressRecord::Ensure(w);
     BuildAtmosphere(w);
     BuildLayout(w);
     GameObject* hero = BuildStandInHero(w);
