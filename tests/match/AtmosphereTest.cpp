@@ -6,7 +6,9 @@
 
 #include "match/GameLogic.h"
 #include "match/InGameProgress.h"
+#include "menu/save/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
@@ -66,11 +68,12 @@ private:
             World& w = g.world();
             g.activated = false;  // no spawn loop: its spawn-point draws would eat queued draws
             if (c.progress) {
+                // The player's switches as the settings screen stores them; the record reads them.
+                Prefs::SetInt(prefkeys::kMusic, c.musicOn ? 1 : 0);
+                Prefs::SetInt(prefkeys::kShadows, c.shadowsOn ? 1 : 0);
                 GameObject* o = w.CreateObject("Progress");
                 o->tag = tags::kProgress;
                 p.progress = o->AddComponent<InGameProgress>();
-                p.progress->IsMusicOn = c.musicOn;
-                p.progress->IsShadowOn = c.shadowsOn;
             }
             auto light = [&w](const char* name, LightType type) {
                 Light* l = w.CreateObject(name)->AddComponent<Light>();

@@ -113,7 +113,8 @@ TEST(Map1Weather, RainFallsAroundTheHeroAndLightningLightsTheBlock) {
         near += std::fabs(at.x - hero.x) < 12.0f && std::fabs(at.z - hero.z) < 15.0f &&
                 at.y > GameLogic::kDropHeight - 1.5f && at.y < hero.y + 6.5f;
     }
-    EXPECT_EQ(near, drops->ParticleCount()) << "drops fall over the hero, below the camera, down to the street";
+    EXPECT_EQ(near, drops->ParticleCount())
+        << "drops fall over the hero, below the camera, down to the street";
     EXPECT_TRUE(g.rainPs->GetComponent<AudioSource>()->IsPlaying()) << "rain is heard";
 }
 
