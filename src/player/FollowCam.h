@@ -19,9 +19,7 @@ class GameLogic;
 class ParticleSystem;
 
 // Lives on the rig named and tagged "CamBox". Slow-motion bookkeeping, the remark sounds, the squish,
-// the wall-hit effect, the area explosion and the sound pause work here; following the hero, the
-// zoom, the time-scale easing that turns isSlowMo into a slower world, the damage overlay and the
-// other effects are filled in by the camera issue.
+// the wall-hit effect, the dog and drone deaths, the area explosion and the sound pause work here.
 class FollowCam : public Behaviour {
 public:
     static Ref<FollowCam> folCam;  // the instance of the current map scene, set on its first frame
