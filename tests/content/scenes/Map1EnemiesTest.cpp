@@ -11,6 +11,7 @@
 #include "match/MyObjectPool.h"
 #include "match/Tags.h"
 #include "platform/anim/Animator.h"
+#include "platform/app/RunReport.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "support/CatalogScene.h"
 #include "support/TestWorld.h"
@@ -19,9 +20,11 @@ namespace dw::test {
 namespace {
 
 struct Map1 {
-    Map1() : scene(tw.world(), 4) {
+    // `dayLight`: played endless, so the match keeps the scene's daylight whatever the draw.
+    explicit Map1(bool dayLight = false) : scene(tw.world(), 4) {
         GameLogic* g = tw->FindWithTag(tags::kGameController)->GetComponent<GameLogic>();
         g->activated = false;  // no zombies: only the placed enemies move
+        g->IsEndless = dayLight;
         tw.Frame();
         tw->FindObjectsOfType<Dog>(dogs);
         tw->FindObjectsOfType<DroneControl>(drones);
@@ -96,6 +99,32 @@ TEST(Map1Enemies, DronesSpinTheirRotorsSinkToHoverAndFire) {
     }
     EXPECT_NEAR(d->droneBody->Position().y, d->hoverTarget->Position().y, 0.1f);
     EXPECT_LT(fewestFree, freeAtStart) << "bullets in the air";
+}
+
+TEST(Map1Enemies, TheRunReportNamesTheAtmosphereAndThePlacedEnemiesKilled) {
+    Map1 m(true);
+    GameLogic* g = m.tw->FindWithTag(tags::kGameController)->GetComponent<GameLogic>();
+    auto json = [] {
+        RunReport r;
+        RunReport::RunContributors(r);
+        return r.ToJson();
+    };
+    const std::string before = json();
+    EXPECT_NE(before.find(R"("dogs_killed": 0)"), std::string::npos) << before;
+    EXPECT_NE(before.find(R"("drones_killed": 0)"), std::string::npos) << before;
+
+    g->MakeNight();
+    g->MakeItRain();
+    m.dogs[0]->TakeDamage(201);
+    m.drones[1]->TakeDamage(101);
+    m.drones[0]->TakeDamage(100);  // alive at 0
+    m.tw.Seconds(2.5);             // the dead dog's object is gone by now; it still counts
+    const std::string after = json();
+    EXPECT_NE(after.find(R"("atmosphere": {"time":"night","rain":true,"snow":false,"lightning_flashes":1})"),
+              std::string::npos)
+        << after;
+    EXPECT_NE(after.find(R"("dogs_killed": 1)"), std::string::npos) << after;
+    EXPECT_NE(after.find(R"("drones_killed": 1)"), std::string::npos) << after;
 }
 
 }  // namespace
