@@ -24,16 +24,17 @@ class FollowCam : public Behaviour {
 public:
     static Ref<FollowCam> folCam;  // the instance of the current map scene, set on its first frame
 
-    AudioSource* aud = nullptr;                // the rig's own source
-    bool isSlowMo = false;                     // slow motion in force
-    ClipRef zDie_1, zDie_2, zDie_3, zDie_4;    // the four remark sounds
-    ClipRef blast, squish;                     // designer: explosion and hit sounds
-    TemplateRef xpl = nullptr;                 // designer: explosion effect, cloned per explosion
-    Ref<ParticleSystem> wall;                  // designer: wall-hit effect
-    Ref<ParticleSystem> DogDiePs, DroneDiePs;  // designer: dog and drone death effects
-    Ref<GameLogic> logic;                      // the match driver (tag "GameController")
-    Ref<CamShake> shaker;                      // the shaker among the rig's children
-    std::vector<Ref<AudioSource>> auds;        // every source on an active object at set-up
+    AudioSource* aud = nullptr;              // the rig's own source
+    bool isSlowMo = false;                   // slow motion in force
+    ClipRef zDie_1, zDie_2, zDie_3, zDie_4;  // the four remark sounds
+    ClipRef blast, squish;                   // designer: explosion and hit sounds
+    TemplateRef xpl = nullptr;               // designer: explosion effect, cloned per explosion
+    Ref<ParticleSystem> wall;                // designer: wall-hit effect
+    Ref<ParticleSystem> DogDiePs;            // designer: dog death effect
+    Ref<ParticleSystem> DroneDiePs;          // designer: drone death effect
+    Ref<GameLogic> logic;                    // the match driver, tag "GameController"
+    Ref<CamShake> shaker;                    // the shaker among the rig's children
+    std::vector<Ref<AudioSource>> auds;      // every source on an active object at set-up
 
     void OnFirstFrame() override;
 
