@@ -27,6 +27,7 @@ void WeatherRig::OnCreate() {
     g->musicPlayer = musicPlayer;
     g->AmbAudio = AmbAudio;
     g->thunderClap = thunderClap;
+    g->techDiff = techDiff;
 }
 
 }  // namespace dw

@@ -1,4 +1,5 @@
-// Hands a map's atmosphere objects and colours to its match driver when the scene wakes.
+// Hands a map's atmosphere objects, colours and its far-flung-body notice to its match driver when the
+// scene wakes.
 #pragma once
 
 #include "platform/audio/AudioClip.h"
@@ -22,6 +23,7 @@ public:
     Ref<GameObject> nightFx, rainPs, snowPs;  // snowPs only on snowy maps
     Ref<AudioSource> musicPlayer, AmbAudio;
     ClipRef thunderClap;
+    Ref<GameObject> techDiff;  // shown over the screen when the dead hero's body flew far away
 
     void OnCreate() override;
 };
