@@ -35,6 +35,8 @@ inline constexpr const char* kWPN = "WPN";    // guns on display in the weapon s
 namespace names {
 inline constexpr const char* kPlayerMaker = "PlayerMaker";  // the persistent roster's object
 inline constexpr const char* kHips = "Hips";                // a ragdoll's root bone
+inline constexpr const char* kCamBox = "CamBox";            // the camera rig, found by name
+inline constexpr const char* kShield = "Shield";            // the hero's visible shield
 }  // namespace names
 
 namespace layers {
