@@ -44,6 +44,7 @@ inline constexpr int kDefault = 0;      // walls, floors and everything a wall h
 inline constexpr int kZombie = 8;       // the capsules on a zombie's own object
 inline constexpr int kEnemyBullet = 9;  // enemy projectiles
 inline constexpr int kRagdoll = 10;     // ragdoll bones
+inline constexpr int kHero = 11;        // the hero's own colliders, which never meet its bones
 }  // namespace layers
 
 }  // namespace dw
