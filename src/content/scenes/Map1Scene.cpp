@@ -397,8 +397,6 @@ void BuildDriver(World& w, const MatchHud& hud, std::vector<Ref<Camera>> cams) {
 void Map1Scene::Build(World& w) {
     BuildAtmosphere(w);
     BuildLayout(w);
-    // The driver finds the hero, the HUD animator, the camera rig and the world canvas when it is
-    // created, so those come first.
     GameObject* hero = BuildHero(w);
     const MatchHud hud = MatchHud::Build(w, false);
     std::vector<Ref<Camera>> cams;
