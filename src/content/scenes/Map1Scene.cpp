@@ -402,7 +402,7 @@ void Map1Scene::Build(World& w) {
     std::vector<Ref<Camera>> cams;
     BuildCameraRig(w, hero->transform().Position(), hud, cams);
     GameObject* worldCanvas = w.CreateObject("EnemyWorldCanvas");
-    worldCanvas->tag = "WCanvas";
+    worldCanvas->tag = tags::kWCanvas;
     worldCanvas->AddComponent<RectTransform>();
     worldCanvas->AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
     BuildPools(w);
