@@ -3,6 +3,7 @@
 
 #include "content/scenes/AnimPreviewScene.h"
 #include "content/scenes/CoreDemoScene.h"
+#include "content/scenes/HeroPreviewScene.h"
 #include "content/scenes/Map1Scene.h"
 #include "content/scenes/StreetDemoScene.h"
 #include "content/scenes/UiPreviewScene.h"
@@ -17,6 +18,7 @@ void SceneCatalog::RegisterAll(World& world) {
     world.RegisterScene(11, "AnimPreview", AnimPreviewScene::Build);
     world.RegisterScene(UiPreviewScene::kBuildIndex, "UiPreview", UiPreviewScene::Build);
     world.RegisterScene(ZombiePreviewScene::kBuildIndex, "ZombiePreview", ZombiePreviewScene::Build);
+    world.RegisterScene(HeroPreviewScene::kBuildIndex, "HeroPreview", HeroPreviewScene::Build);
     world.RegisterScene(9, "StreetDemo", [](World& w) { StreetDemoScene::Build(w); });
 }
 
