@@ -255,7 +255,7 @@ GameObject* BuildCameraRig(World& w, const Vec3& heroPos, const MatchHud& hud,
         float pitch;     // degrees down from level
         float distance;  // from the aim point along the view
     };
-    constexpr CamSpec kCams[] = {{"PerspectiveCam", false, 40.0f, 4.6f},
+    constexpr CamSpec kCams[] = {{"PerspectiveCam", false, 36.0f, 4.7f},
                                  {"TopDownCam", true, 55.0f, 10.0f},
                                  {"LowCam", false, 30.0f, 4.0f}};
     const Vec3 aim = heroPos + Vec3(0, 0.4f, 0.35f);
