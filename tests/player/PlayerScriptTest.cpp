@@ -362,5 +362,18 @@ TEST(PlayerScriptDeath, RagdollWeaponDropCameraRecordAndResultsEightRealSecondsL
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
 }
 
+TEST(PlayerScriptButtons, RestartReloadsTheMapAndBackGoesToTheMenu) {
+    HeroWorld hw;
+    hw.hero->Restart();
+    hw.Frame();
+    EXPECT_EQ(hw.world().EnteredScenes(), (std::vector<int>{4, 4}));
+    PlayerScript* fresh = hw.world().FindObjectOfType<PlayerScript>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FLOAT_EQ(fresh->health, 100);
+    fresh->back();
+    hw.Frame();
+    EXPECT_EQ(hw.world().ActiveSceneIndex(), 2);
+}
+
 }  // namespace
 }  // namespace dw::test

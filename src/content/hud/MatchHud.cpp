@@ -205,7 +205,7 @@ MatchHud MatchHud::Build(World& w, bool endless) {
     Image* rb = reload->AddComponent<Image>();
     rb->sprite = Sprite(disc);
     rb->color = {0.15f, 0.15f, 0.2f, 0.75f};
-    reload->AddComponent<Button>();
+    h.reload = reload->AddComponent<Button>();
     Label(w, "Label", reload, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84}, "R", 34, TextAlign::MiddleCenter);
 
     // The aim direction the weapon turns toward.

@@ -33,6 +33,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -383,6 +384,8 @@ void BuildDriver(World& w, const MatchHud& hud, std::vector<Ref<Camera>> cams) {
     g->enemyHealthBar = ZombieKinds::HealthBar();
     g->whiteTexture = ZombieKinds::WhiteTexture();
     g->coinChest = chest;
+    // The HUD's reload button asks the driver to reload the hero's weapon.
+    if (Button* reload = hud.reload) reload->onClick.Bind(g, &GameLogic::ReloadWeapon);
     g->spawnPos = std::move(starts);
     g->cams = std::move(cams);
     int n = 0;
