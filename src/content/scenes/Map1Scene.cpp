@@ -245,7 +245,7 @@ ControllerRef DeathCamera(const char* name, const Vec3& restPos, const Vec3& res
     return c;
 }
 
-// The rig and its three cameras, framed for a phone held in landscape: the hero about a sixth of the
+// The rig and its three cameras, framed for a phone held in landscape: the hero about 14 % of the
 // screen high at the zoom-in field of view, the aim point a little ahead of it so more of the street
 // ahead shows, and a moderate pitch so figures at the screen's sides stay upright enough to read.
 GameObject* BuildCameraRig(World& w, const Vec3& heroPos, const MatchHud& hud,
@@ -256,7 +256,7 @@ GameObject* BuildCameraRig(World& w, const Vec3& heroPos, const MatchHud& hud,
         float pitch;     // degrees down from level
         float distance;  // from the aim point along the view
     };
-    constexpr CamSpec kCams[] = {{"PerspectiveCam", false, 36.0f, 4.7f},
+    constexpr CamSpec kCams[] = {{"PerspectiveCam", false, 36.0f, 4.3f},
                                  {"TopDownCam", true, 55.0f, 10.0f},
                                  {"LowCam", false, 30.0f, 4.0f}};
     const Vec3 aim = heroPos + Vec3(0, 0.4f, 0.35f);
