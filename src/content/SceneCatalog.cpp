@@ -9,10 +9,12 @@
 #include "content/scenes/UiPreviewScene.h"
 #include "content/scenes/ZombiePreviewScene.h"
 #include "platform/core/World.h"
+#include "player/HeroRecord.h"
 
 namespace dw {
 
 void SceneCatalog::RegisterAll(World& world) {
+    HeroRecord::Register();  // the report's hero figures and the scenes entered
     world.RegisterScene(0, "CoreDemo", CoreDemoScene::Build);
     world.RegisterScene(4, "Map1", Map1Scene::Build);
     world.RegisterScene(11, "AnimPreview", AnimPreviewScene::Build);
