@@ -1,4 +1,4 @@
-// Hero preview (build index 13): the 24 heroes in roster order, three rows facing the camera.
+// Hero preview (build index 15): the 24 heroes in roster order, three rows facing the camera.
 #pragma once
 
 namespace dw {
@@ -7,7 +7,7 @@ class World;
 
 class HeroPreviewScene {
 public:
-    static constexpr int kBuildIndex = 13;
+    static constexpr int kBuildIndex = 15;
     static void Build(World& w);
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/Palette.h"
+#include "content/ProgressRecord.h"
 #include "content/audio/SoundSet.h"
 #include "content/enemies/ZombieKinds.h"
 #include "content/heroes/HeroKinds.h"
@@ -398,6 +399,7 @@ void BuildDriver(World& w, const MatchHud& hud, std::vector<Ref<Camera>> cams) {
 }  // namespace
 
 void Map1Scene::Build(World& w) {
+    ProgressRecord::Ensure(w);
     BuildAtmosphere(w);
     BuildLayout(w);
     GameObject* hero = BuildHero(w);
