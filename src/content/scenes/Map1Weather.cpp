@@ -27,6 +27,9 @@ namespace {
 
 constexpr float kGroundY = GameLogic::kDropHeight;
 constexpr bool kSnowy = false;
+// Rain and snow start just below the main camera (about 2.9 units up), so no drop streaks across
+// its lens; from the camera's angle they still fill the street to the far buildings.
+constexpr float kWeatherHeight = 2.6f;
 
 constexpr Color kAmbientEve{0.60f, 0.47f, 0.50f};
 constexpr Color kAmbientNight{0.15f, 0.18f, 0.30f};
@@ -133,9 +136,8 @@ void Map1Weather::Build(World& w) {
     rig->ambientEve = kAmbientEve;
     rig->ambientNight = kAmbientNight;
     rig->nightFx = NightEffects(w);
-    // Below the camera (6.5 up), so no drop streaks across the lens.
-    rig->rainPs = WeatherEffects::Rain(w, kGroundY, 5.0f);
-    if (kSnowy) rig->snowPs = WeatherEffects::Snow(w, kGroundY, 5.0f);
+    rig->rainPs = WeatherEffects::Rain(w, kGroundY, kWeatherHeight);
+    if (kSnowy) rig->snowPs = WeatherEffects::Snow(w, kGroundY, kWeatherHeight);
     rig->thunder = WeatherEffects::Lightning(w, kGroundY)->GetComponent<Light>();
     rig->thunderClap = MapSounds::Game().Get("Thunder");
     // Music unless the player turned it off; then the wind over the town.

@@ -39,7 +39,7 @@ GameObject* WeatherEffects::Rain(World& w, float groundY, float height) {
     o->transform().SetPosition({0, groundY + height, 0});
     ParticleSystem* p = Sky(w, o);
     p->maxParticles = 1400;
-    p->rateOverTime = 2400.0f;
+    p->rateOverTime = 5000.0f;
     p->startSpeed = {15.0f, 18.0f};
     // About the time a drop takes to reach the ground from `height`; the few that live longer end
     // under the street, out of sight.
