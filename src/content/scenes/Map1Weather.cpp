@@ -1,7 +1,8 @@
 // Designer values of map 1's times of day and weather. The day is the scene's own sun and sky; the
 // evening swaps the sun for a low orange one; the night has a cold moon, lit street lamps and a dark
-// sky; rain falls around the hero with lightning overhead. Map 1 never snows. A test card stands by
-// for a hero's body flung out of the block.
+// sky; rain falls around the hero with lightning overhead. Map 1 never snows. It sets no notice for
+// a far-flung body (`techDiff`): its corners lie more than 18 units from the driver at the centre,
+// so an ordinary death there would show it.
 #include "content/scenes/Map1Weather.h"
 
 #include <iterator>
@@ -16,10 +17,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/Light.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 
 namespace dw {
 
@@ -90,40 +87,6 @@ AudioSource* Loop(World& w, const char* name, const ClipRef& clip, float volume,
     return s;
 }
 
-// A test card over the whole screen for a hero's body flung far across the block: colour bars and a
-// notice, inactive until the driver shows it.
-GameObject* TechDifficulties(World& w) {
-    GameObject* card = w.CreateObject("TechDifficulties");
-    card->AddComponent<RectTransform>();
-    card->AddComponent<Canvas>()->sortingOrder = 20;  // over the HUD
-    GameObject* back = w.CreateObject("Backdrop", card);
-    back->AddComponent<RectTransform>()->Stretch();
-    back->AddComponent<Image>()->color = {0.04f, 0.04f, 0.06f, 0.85f};
-    constexpr Color kBars[] = {{0.75f, 0.75f, 0.75f, 1}, {0.75f, 0.75f, 0.0f, 1}, {0.0f, 0.75f, 0.75f, 1},
-                               {0.0f, 0.75f, 0.0f, 1},   {0.75f, 0.0f, 0.75f, 1}, {0.75f, 0.0f, 0.0f, 1},
-                               {0.0f, 0.0f, 0.75f, 1}};
-    constexpr int kBarCount = static_cast<int>(std::size(kBars));
-    constexpr float kBarWidth = 110.0f, kBarHeight = 300.0f;
-    for (int i = 0; i < kBarCount; ++i) {
-        GameObject* bar = w.CreateObject("Bar", card);
-        const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(kBarCount - 1)) * kBarWidth;
-        bar->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {x, 60},
-                                                  {kBarWidth, kBarHeight});
-        bar->AddComponent<Image>()->color = kBars[i];
-    }
-    auto line = [&](const char* name, const char* words, float size, float y) {
-        GameObject* o = w.CreateObject(name, card);
-        o->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {1000, size * 1.4f});
-        Text* t = o->AddComponent<Text>();
-        t->SetText(words);
-        t->fontSize = size;
-    };
-    line("Notice", "TECHNICAL DIFFICULTIES", 56, -150);
-    line("StandBy", "PLEASE STAND BY", 32, -210);
-    card->SetActive(false);
-    return card;
-}
-
 }  // namespace
 
 void Map1Weather::Build(World& w) {
@@ -143,7 +106,6 @@ void Map1Weather::Build(World& w) {
     // Music unless the player turned it off; then the wind over the town.
     rig->musicPlayer = Loop(w, "Music", SoundSet::Game().Get("MusicLoop"), 0.45f, true);
     rig->AmbAudio = Loop(w, "Ambience", SoundSet::Game().Get("AmbientLoop"), 0.6f, false);
-    rig->techDiff = TechDifficulties(w);
     auto* tint = o->AddComponent<SkyTint>();
     tint->rows.assign(std::begin(kSkies), std::end(kSkies));
 }

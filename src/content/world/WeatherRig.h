@@ -23,7 +23,7 @@ public:
     Ref<GameObject> nightFx, rainPs, snowPs;  // snowPs only on snowy maps
     Ref<AudioSource> musicPlayer, AmbAudio;
     ClipRef thunderClap;
-    Ref<GameObject> techDiff;  // shown over the screen when the dead hero's body flew far away
+    Ref<GameObject> techDiff;  // shown when the dead hero's body flew far away; none: never
 
     void OnCreate() override;
 };

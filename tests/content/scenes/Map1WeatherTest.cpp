@@ -59,8 +59,7 @@ TEST(Map1Weather, TheDriverHoldsEveryAtmosphereObjectAndTheSunIsTheDay) {
     EXPECT_EQ(g.day->gameObject().name, names::kSun);
     EXPECT_EQ(g.snowPs.Get(), nullptr) << "map 1 never snows";
     EXPECT_TRUE(g.thunderClap && g.musicPlayer && g.AmbAudio);
-    ASSERT_TRUE(g.techDiff);
-    EXPECT_FALSE(g.techDiff->ActiveSelf()) << "the test card waits for a far-flung body";
+    EXPECT_EQ(g.techDiff.Get(), nullptr) << "the block's corners are beyond the far-flung reach";
 }
 
 TEST(Map1Weather, EveningAndNightEachLookTheirOwnAndTheNightIsDarkButLit) {
