@@ -283,7 +283,7 @@ GameObject* DogTemplate::Build(World& w, const Vec3& position, float heading) {
     agent->angularSpeed = 720.0f;
     agent->radius = 0.14f;
     agent->height = 0.4f;
-    agent->stoppingDistance = 0.05f;  // runs right into the hero: the touch is the bite
+    agent->stoppingDistance = 0.3f;  // its muzzle then presses into the hero: the touch is the bite
     auto* aud = root->AddComponent<AudioSource>();
     aud->clip = MapSounds::Game().Get("DogBark");
     aud->spatial = true;

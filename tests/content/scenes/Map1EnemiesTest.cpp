@@ -13,6 +13,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/app/RunReport.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "player/PlayerScript.h"
 #include "support/CatalogScene.h"
 #include "support/TestWorld.h"
 
@@ -62,6 +63,21 @@ TEST(Map1Enemies, TwoDogsAndTwoDronesStandOnTheMeshAndComeForTheHero) {
         EXPECT_LT(m.Flat(m.dogs[i]->transform()), start[i] - 8.0f) << "dog " << i << " runs at the hero";
     for (size_t i = 0; i < m.drones.size(); ++i)
         EXPECT_LT(m.Flat(m.drones[i]->transform()), start[2 + i] - 2.0f) << "drone " << i << " follows";
+}
+
+TEST(Map1Enemies, ADogReachesTheStandingHeroAndBitesIt) {
+    Map1 m;
+    for (DroneControl* d : m.drones) d->gameObject().SetActive(false);  // only the dogs' bites count
+    PlayerScript* hero = m.hero->gameObject().GetComponent<PlayerScript>();
+    ASSERT_NE(hero, nullptr);
+    bool bit = false;
+    for (int i = 0; i < 60 * 15 && !bit; ++i) {
+        m.tw.Frame();
+        for (Dog* d : m.dogs) bit = bit || d->anim->CurrentStateName() == "Bite";
+    }
+    ASSERT_TRUE(bit) << "a dog got to the hero within 15 s";
+    m.tw.Seconds(0.1);
+    EXPECT_LE(hero->health, 100.0f - 10.0f) << "the bite took the dog's damage";
 }
 
 TEST(Map1Enemies, TheDogBitesOnItsTriggerAndFallsOnItsSideWhenItDies) {
