@@ -1,7 +1,67 @@
-// Deadwave's entry point: the program loop with the game's scenes.
+// Deadwave's entry point: the program loop with the game's scenes, and the match bot when asked for.
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <string_view>
+#include <vector>
+
 #include "content/SceneCatalog.h"
 #include "platform/app/GameRunner.h"
+#include "platform/core/World.h"
+#include "tools/bot/MatchBot.h"
+
+namespace {
+// --bot and --bot-skill are taken out here; everything else goes to the program loop, which also
+// reads --seed (the bot reads it too, to replay the same match).
+struct BotOptions {
+    bool on = false;
+    dw::BotSkill skill = dw::BotSkill::Fair;
+    uint64_t seed = 0;
+    bool help = false;
+};
+
+bool TakeBotOptions(int argc, char** argv, BotOptions& bot, std::vector<char*>& rest) {
+    rest.push_back(argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--bot") {
+            bot.on = true;
+            continue;
+        }
+        if (a == "--bot-skill") {
+            if (i + 1 >= argc || !dw::MatchBot::ParseSkill(argv[i + 1], bot.skill)) {
+                std::fprintf(stderr, "deadwave: --bot-skill needs careless, fair or good\n");
+                return false;
+            }
+            ++i;
+            continue;
+        }
+        if (a == "--seed" && i + 1 < argc) {
+            const std::string_view v = argv[i + 1];
+            std::from_chars(v.data(), v.data() + v.size(), bot.seed);  // the loop checks the value
+        }
+        if (a == "--help" || a == "-h") bot.help = true;
+        rest.push_back(argv[i]);
+    }
+    rest.push_back(nullptr);
+    return true;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
-    return dw::GameRunner::Run(argc, argv, dw::SceneCatalog::RegisterAll);
+    BotOptions bot;
+    std::vector<char*> rest;
+    if (!TakeBotOptions(argc, argv, bot, rest)) return 2;
+    const int code =
+        dw::GameRunner::Run(static_cast<int>(rest.size()) - 1, rest.data(), [&bot](dw::World& w) {
+            dw::SceneCatalog::RegisterAll(w);
+            if (bot.on) w.AddSystem(std::make_unique<dw::MatchBot>(w, bot.skill, bot.seed));
+        });
+    if (bot.help) {
+        std::fputs(
+            "  --bot               a bot plays the map through the input devices\n"
+            "  --bot-skill S       careless, fair (default) or good\n",
+            stdout);
+    }
+    return code;
 }
