@@ -97,7 +97,8 @@ TEST(FollowCamZoom, OnlyTheFirstEnabledCameraEasesToItsZoomTarget) {
         int enabled;  // the one enabled camera
         bool aiming;
         float target;  // its field of view, or size for the orthographic one
-    } cases[] = {{0, false, 54}, {0, true, 69}, {1, false, 1.5f}, {1, true, 2.1f}, {2, false, 54}, {2, true, 69}};
+    } cases[] = {{0, false, 54},  {0, true, 69},  {1, false, 1.5f},
+                 {1, true, 2.1f}, {2, false, 54}, {2, true, 69}};
     for (const Case& c : cases) {
         HeroWorld hw;
         for (int i = 0; i < 3; ++i) hw.cams[static_cast<size_t>(i)]->SetEnabled(i == c.enabled);
@@ -154,7 +155,8 @@ TEST(FollowCamExplosion, ShakesTheCameraForItsDurationThenRestsIt) {
     for (int i = 0; i < 12; ++i) {  // 0.24 s of the 0.3 s shake
         hw.Frame();
         most = std::max(most, Distance(hw.shaker->transform().LocalPosition(), rest));
-        EXPECT_LE(Distance(hw.shaker->transform().LocalPosition(), rest), 0.5f + 1e-4f) << "inside its radius";
+        EXPECT_LE(Distance(hw.shaker->transform().LocalPosition(), rest), 0.5f + 1e-4f)
+            << "inside its radius";
     }
     EXPECT_GT(most, 0.05f) << "it shook";
     hw.Seconds(0.1);

@@ -18,8 +18,8 @@ TEST(PlayerScriptTurn, HeadingFollowsTheStickAndStaysAtRestOrStraightUp) {
         float h, v;
         float heading;  // expected; NAN: the heading set before stays
     } cases[] = {
-        {1, 0, 90},     {0, -1, 180},   {-1, 0, -90},         {0.1f, 0.1f, 45},
-        {-0.3f, -0.3f, -135}, {0, 1, NAN}, {0, 0, NAN},       {0, 0.05f, NAN},
+        {1, 0, 90},           {0, -1, 180}, {-1, 0, -90}, {0.1f, 0.1f, 45},
+        {-0.3f, -0.3f, -135}, {0, 1, NAN},  {0, 0, NAN},  {0, 0.05f, NAN},
     };
     for (const Case& c : cases) {
         HeroWorld hw;
@@ -192,7 +192,11 @@ TEST(PlayerScriptPickup, CoinValuesWithTheDoublerAndTheGrowingChest) {
         bool doubler;
         int credited;
         bool chest;
-    } cases[] = {{4, true, 8, false}, {4, false, 4, false}, {5, true, 5, false}, {6, true, 6, true}, {30, false, 30, true}};
+    } cases[] = {{4, true, 8, false},
+                 {4, false, 4, false},
+                 {5, true, 5, false},
+                 {6, true, 6, true},
+                 {30, false, 30, true}};
     for (const Case& c : cases) {
         HeroWorld hw;
         hw.progress->CoinDoubler = c.doubler;
