@@ -421,25 +421,33 @@ void BuildDriver(World& w, const MatchHud& hud, std::vector<Ref<Camera>> cams,
     }
 }
 
-}  // namespace
-
-void Map1Scene::Build(World& w) {
+void BuildMap(World& w, bool placeHero) {
     BuildAtmosphere(w);
     BuildLayout(w);
     // The driver finds the hero, the HUD animator, the camera rig and the world canvas when it is
     // created, so those come first.
-    GameObject* hero = BuildHero(w);
+    const Vec3 heroPos = placeHero ? BuildHero(w)->transform().Position() : OnGround(kHeroStarts[0]);
     const MatchHud hud = MatchHud::Build(w, false);
     if (GameObject* aimer = hud.canvas->FindChild(tags::kAimer)) aimer->AddComponent<AimPointer>();
     const std::vector<GameObject*> specials = BuildSpecialGuns(w);
     std::vector<Ref<Camera>> cams;
-    BuildCameraRig(w, hero->transform().Position(), hud, cams);
+    BuildCameraRig(w, heroPos, hud, cams);
     GameObject* worldCanvas = w.CreateObject("EnemyWorldCanvas");
     worldCanvas->tag = "WCanvas";
     worldCanvas->AddComponent<RectTransform>();
     worldCanvas->AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
     BuildPools(w);
     BuildDriver(w, hud, std::move(cams), specials);
+}
+
+}  // namespace
+
+void Map1Scene::Build(World& w) {
+    BuildMap(w, true);
+}
+
+void Map1Scene::BuildForRoster(World& w) {
+    BuildMap(w, false);
 }
 
 }  // namespace dw
