@@ -49,13 +49,8 @@ void WeaponControl::OnFirstFrame() {
     }
     // 2. The counter, or the unlimited mark and no manual reload.
     bulletCounterText = OnTagged<Text>(w, tags::kBulletCountText);
-    if (IsGrenadeL || IsRainBow || rLauncher) {
-        if (Text* t = bulletCounterText.Get(); t && t->transform().ChildCount() > 0)
-            t->transform().GetChild(0)->gameObject().SetActive(true);
-        if (GameObject* r = w.FindWithTag(tags::kReload)) r->SetActive(false);
-    } else {
-        SetCounter(maxCount);
-    }
+    reloadButton = w.FindWithTag(tags::kReload);
+    ShowMagazine();
     // 3. The collaborators.
     if (Camera* c = Camera::Main()) cam = c->GetComponent<CamShake>();
     GameObject* hero = w.FindWithTag(tags::kPlayer);
@@ -67,6 +62,19 @@ void WeaponControl::OnFirstFrame() {
     GameObject* aimer = w.FindWithTag(tags::kAimer);
     aimDir = aimer ? &aimer->transform() : nullptr;
     if (IsSniper && sniper) sniperRay = sniper->gameObject().GetComponent<SpriteRenderer>();
+}
+
+void WeaponControl::OnActivate() {
+    if (bulletCounterText) ShowMagazine();  // set up before: this is a gun taken up again
+}
+
+void WeaponControl::ShowMagazine() {
+    // A special gun with unlimited shots must not leave its mark (and the hidden reload button)
+    // behind for the normal weapon that follows it, so every gun sets both for itself.
+    Text* t = bulletCounterText.Get();
+    if (t && t->transform().ChildCount() > 0) t->transform().GetChild(0)->gameObject().SetActive(Unlimited());
+    if (GameObject* r = reloadButton.Get()) r->SetActive(!Unlimited());
+    if (!Unlimited()) SetCounter(maxCount - bullCount);
 }
 
 // ---- each frame ------------------------------------------------------------------------------

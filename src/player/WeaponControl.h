@@ -78,18 +78,19 @@ public:
     AudioSource* aud = nullptr;                  // own
     AudioSource* nyanAud = nullptr;              // the nyan gun's second source
     ClipRef shotSound, reload, startSound, endSound;
-    Ref<FireTouch> fireButton;    // tag "FireJ"
-    Ref<Text> bulletCounterText;  // tag "BulletCountText"
-    Ref<Slider> bulletLoader;     // the slider in the fire button: progress to the next shot
-    float iniTimer = 0.0f;        // seconds since the fire button went down
-    float timer = 0.0f;           // seconds since the last shot
-    Ref<IKHandler> handIK;        // the hero's left hand
-    Ref<Transform> aimDir;        // tag "Aimer"
-    Vec3 offset{0, 0, 0};         // Euler offset added to the aim direction, degrees
-    bool isHurt = false;          // the hero was hit in the last second
-    bool playerIsDead = false;    // set by the hero's death sequence
-    bool xtraSoundS = true;       // start-of-burst sound still due
-    bool xtraSoundE = false;      // end-of-burst sound due
+    Ref<FireTouch> fireButton;     // tag "FireJ"
+    Ref<Text> bulletCounterText;   // tag "BulletCountText"
+    Ref<Slider> bulletLoader;      // the slider in the fire button: progress to the next shot
+    float iniTimer = 0.0f;         // seconds since the fire button went down
+    float timer = 0.0f;            // seconds since the last shot
+    Ref<IKHandler> handIK;         // the hero's left hand
+    Ref<Transform> aimDir;         // tag "Aimer"
+    Vec3 offset{0, 0, 0};          // Euler offset added to the aim direction, degrees
+    bool isHurt = false;           // the hero was hit in the last second
+    bool playerIsDead = false;     // set by the hero's death sequence
+    bool xtraSoundS = true;        // start-of-burst sound still due
+    bool xtraSoundE = false;       // end-of-burst sound due
+    Ref<GameObject> reloadButton;  // tag "Reload", kept so it can be shown again
 
     static constexpr float kHurtTime = 1.0f;     // seconds a hit pauses the aim
     static constexpr float kReloadTime = 2.0f;   // seconds of a reload
@@ -102,6 +103,9 @@ public:
 
     void OnFirstFrame() override;
     void OnFrame() override;
+    // A gun taken up again (the normal weapon after a special gun, or a special gun's next pickup)
+    // shows its own magazine on the HUD.
+    void OnActivate() override;
 
     // The fire loop; runs first each frame step.
     void Shoot();
@@ -126,6 +130,8 @@ public:
 
 private:
     bool Held() const;
+    bool Unlimited() const { return IsGrenadeL || IsRainBow || rLauncher; }
+    void ShowMagazine();
     void SetCounter(int n);
     void SpinBarrel(float target);
     void ShrinkFlash(float rate);

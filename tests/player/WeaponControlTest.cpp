@@ -282,3 +282,29 @@ TEST(WeaponControlKinds, SniperShotIsAThreeHundredthVolumeAndAHeldLine) {
 
 }  // namespace
 }  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+TEST(WeaponControlKinds, TheNormalGunAfterAnUnlimitedSpecialShowsItsMagazineAgain) {
+    GunWorld gw;
+    WeaponControl* normal = gw.Gun([](WeaponControl& w) { w.maxCount = 6; });
+    gw.fire->touched = true;
+    gw.Seconds(0.15);
+    gw.fire->touched = false;
+    WeaponControl* beam = gw.Gun([](WeaponControl& w) { w.IsRainBow = true; });
+    GameObject& mark = gw.counter->transform().GetChild(0)->gameObject();
+    normal->gameObject().SetActive(false);  // the special gun's ten seconds
+    EXPECT_TRUE(mark.ActiveSelf());
+    EXPECT_EQ(gw.world().FindWithTag(tags::kReload), nullptr);
+    normal->gameObject().SetActive(true);  // and back
+    beam->gameObject().SetActive(false);
+    EXPECT_FALSE(mark.ActiveSelf());
+    EXPECT_NE(gw.world().FindWithTag(tags::kReload), nullptr);
+    EXPECT_EQ(gw.counter->text, "5") << "the shots left in its magazine";
+    beam->gameObject().SetActive(true);  // the next pickup of the same special gun
+    EXPECT_TRUE(mark.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace dw::test
