@@ -424,6 +424,9 @@ void BuildDriver(World& w, const MatchHud& hud, std::vector<Ref<Camera>> cams,
 void BuildMap(World& w, bool placeHero) {
     BuildAtmosphere(w);
     BuildLayout(w);
+    // The pools fill on their first frame before the hero's gun fills its own: projectiles made
+    // before a zombie do not hurt it (see docs/status.md).
+    BuildPools(w);
     // The driver finds the hero, the HUD animator, the camera rig and the world canvas when it is
     // created, so those come first.
     const Vec3 heroPos = placeHero ? BuildHero(w)->transform().Position() : OnGround(kHeroStarts[0]);
@@ -436,7 +439,6 @@ void BuildMap(World& w, bool placeHero) {
     worldCanvas->tag = "WCanvas";
     worldCanvas->AddComponent<RectTransform>();
     worldCanvas->AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
-    BuildPools(w);
     BuildDriver(w, hud, std::move(cams), specials);
 }
 

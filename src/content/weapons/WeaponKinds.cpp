@@ -107,7 +107,7 @@ constexpr GunRow kGuns[] = {
         {0.2f, 0.055f, 0.16f, 0.016f, true, false, false, kBlack, kWood, kOrangeFlash}},
     {"MiniShotGun",     3, 0, 12.0f,   6, 0.0f, 0.42f, 0.18f, 0.15f, kTwo,                    Ammo::Pellet,   8, 30, 4.0f, 100, 1.5f, "Shotgun",     "Reload",      nullptr,   nullptr,
         {0.14f, 0.05f, 0.08f, 0.015f, false, false, false, kGun, kWood, kOrangeFlash}},
-    {"BlackPistol",     0, 0, 13.0f,  12, 0.0f, 0.22f, 0.08f, 0.1f, 0,                        Ammo::Round,    8, 26, 6.5f, 50,  1.0f, "Pistol",      "Reload",      nullptr,   nullptr,
+    {"BlackPistol",     0, 0, 13.0f,  15, 0.0f, 0.2f,  0.08f, 0.1f, 0,                        Ammo::Round,    8, 34, 6.5f, 50,  1.0f, "Pistol",      "Reload",      nullptr,   nullptr,
         {0.12f, 0.045f, 0.03f, 0.01f, false, false, false, kBlack, kGun, kYellowFlash}},
     {"AssaultRifle",    6, 1, 16.0f,  30, 0.0f, 0.09f, 0.07f, 0.1f, kRapid,                   Ammo::Round,   12, 22, 8.0f, 60,  1.1f, "Rifle",       "Reload",      nullptr,   nullptr,
         {0.22f, 0.05f, 0.12f, 0.011f, true, true, true, kOlive, kBlack, kOrangeFlash}},

@@ -19,7 +19,10 @@ namespace dw {
 
 namespace {
 constexpr int kHeadings = 16;
-constexpr float kLookAhead = 1.2f;      // world units a heading is judged by
+constexpr float kLookAhead = 1.2f;      // world units a heading is judged by: the next step
+constexpr float kLookFar = 3.0f;        // and where it leads
+constexpr float kCentrePull = 0.12f;    // per unit from the centre of the block
+constexpr float kSafeRadius = 7.0f;     // pickups nearer the centre than this are fetched
 constexpr float kPickupFetch = 9.0f;    // walks to pickups this near
 constexpr float kSafeForReload = 6.0f;  // nothing nearer: time to reload
 
@@ -43,7 +46,7 @@ const MatchBot::Style& MatchBot::StyleOf(BotSkill skill) {
     //                              reaction aimError keepAway fireRange pickups reloads
     static const Style kCareless{1.4f, 45.0f, 0.0f, 4.0f, false, false};
     static const Style kFair{0.5f, 15.0f, 3.0f, 6.5f, true, false};
-    static const Style kGood{0.12f, 3.0f, 5.0f, 6.5f, true, true};
+    static const Style kGood{0.12f, 3.0f, 7.0f, 6.5f, true, true};
     switch (skill) {
         case BotSkill::Careless:
             return kCareless;
@@ -169,10 +172,15 @@ void MatchBot::Steer(const Vec3& hero) {
             const float a = static_cast<float>(i) * (360.0f / kHeadings) * kDegToRad;
             const Vec2 dir{std::sin(a), std::cos(a)};
             RaycastHit hit;
-            const bool blocked = Physics::Raycast(hero + Vec3(0, 0.3f, 0), Vec3(dir.x, 0, dir.y), hit,
-                                                  kLookAhead, Physics::LayerBit(layers::kDefault), false);
+            const bool wall = Physics::Raycast(hero + Vec3(0, 0.3f, 0), Vec3(dir.x, 0, dir.y), hit, kLookFar,
+                                               Physics::LayerBit(layers::kDefault), false);
+            // A wall right ahead is a dead end; one further off is a corner to be driven into.
+            const float blocked = !wall                       ? 0.0f
+                                  : hit.distance < kLookAhead ? 100.0f
+                                                              : (kLookFar - hit.distance) * 0.6f;
             const Vec2 ahead = h + dir * kLookAhead;
-            const float score = Danger(ahead) + (blocked ? 100.0f : 0.0f) + glm::length(ahead) * 0.03f;
+            const float score = Danger(ahead) + 0.5f * Danger(h + dir * kLookFar) + blocked +
+                                glm::length(ahead) * kCentrePull;
             if (score < best) {
                 best = score;
                 m = dir;
@@ -182,12 +190,13 @@ void MatchBot::Steer(const Vec3& hero) {
         float best = kPickupFetch;
         for (const Seen& p : pickups_) {
             const Vec2 d = Flat(p.pos) - h;
-            if (glm::length(d) < best && glm::length(d) > 0.05f) {
+            // Only pickups in the middle of the block: the walls are where the enemies come in.
+            if (glm::length(d) < best && glm::length(d) > 0.05f && glm::length(Flat(p.pos)) < kSafeRadius) {
                 best = glm::length(d);
                 m = Normalised(d);
             }
         }
-        if (m == Vec2(0) && glm::length(h) > 3.0f) m = Normalised(-h);  // back to the square
+        if (m == Vec2(0) && glm::length(h) > 2.0f) m = Normalised(-h);  // back to the square
     }
     if (m != move_) {
         input_->PushGamepadAxis(GamepadAxis::LeftX, m.x);
