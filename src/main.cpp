@@ -8,6 +8,8 @@
 #include "content/SceneCatalog.h"
 #include "content/scenes/Map1Scene.h"
 #include "content/weapons/RosterStock.h"
+#include "menu/save/SaveDump.h"
+#include "menu/save/SaveReport.h"
 #include "platform/app/GameRunner.h"
 #include "platform/core/World.h"
 #include "player/PlayerMaker.h"
@@ -67,6 +69,8 @@ bool TakeBotOptions(int argc, char** argv, BotOptions& bot, std::vector<char*>& 
 }  // namespace
 
 int main(int argc, char** argv) {
+    dw::GameRunner::SetSaveDumper([](const std::string& path) { return dw::SaveDump::Run(path); });
+    dw::SaveReport::Register();
     BotOptions bot;
     std::vector<char*> rest;
     if (!TakeBotOptions(argc, argv, bot, rest)) return 2;

@@ -1,6 +1,7 @@
 // The roster: ids to templates with their fall-backs, the armed hero, and coin saving.
 #include "player/PlayerMaker.h"
 
+#include "menu/save/SaveOperations.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -17,6 +18,8 @@ void PlayerMaker::OnCreate() {
     if (!gameObject().Parent()) world().DontDestroyOnLoad(&gameObject());
     maker = this;
     if (skipScene) Invoke(&PlayerMaker::GoToMenu, kSkipDelay);
+    LoadCoins();
+    LoadExtra();
 }
 
 void PlayerMaker::GoToMenu() {
@@ -77,9 +80,20 @@ void PlayerMaker::SetAnimator(GameObject& player, int type) const {
     if (a && *sets[type]) a->SetAnimationSet(*sets[type]);
 }
 
+void PlayerMaker::LoadCoins() {
+    SaveOperations::LoadCoins(world().dataFolder(), MyMoney);
+}
+
+void PlayerMaker::LoadExtra() {
+    SaveOperations::LoadExtra(world().dataFolder(), showRateOption);
+}
+
 void PlayerMaker::SaveCoins() {
-    // There is no coin bank file to write to.
-    Log::Warn("PlayerMaker: coin bank saving not available yet; %d coins not written", MyMoney);
+    SaveOperations::SaveCoins(world().dataFolder(), MyMoney);
+}
+
+void PlayerMaker::SaveExtra() {
+    SaveOperations::SaveExtra(world().dataFolder());
 }
 
 }  // namespace dw

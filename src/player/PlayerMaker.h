@@ -39,6 +39,7 @@ public:
     TemplateRef selectedWeapon = nullptr;  // weapon template used by the last SpawnHero
     int MyMoney = 0;                       // coin balance
     bool skipScene = false;                // the maker's scene moves on to the main menu by itself
+    bool showRateOption = true;            // the settings screen still offers the rate button
 
     static constexpr int kHeroCount = 24, kWeaponCount = 17;
     static constexpr int kFallbackWeapon = 2;  // the pixel gun's id
@@ -58,9 +59,11 @@ public:
     // The hero's animation set for weapon type 0..3; any other type keeps the template's set.
     void SetAnimator(GameObject& player, int type) const;
     void GoToMenu();
-    // Meant to write MyMoney into the coin bank file; no coin bank file exists, so it logs that
-    // nothing was written.
+    // The coin bank ("/Bank.panda") and the rate-offer flag ("/Extra.panda"); loaded on creation.
+    void LoadCoins();
+    void LoadExtra();
     void SaveCoins();
+    void SaveExtra();
 
     // SetGun without a maker: the scene-placed hero of a map opened directly.
     static int AttachGun(GameObject& player, GameObject& gun);

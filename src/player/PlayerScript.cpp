@@ -85,7 +85,10 @@ void PlayerScript::OnFirstFrame() {
     // 5. Own sound and animator, the camera and its rig, the shield.
     aud = GetComponent<AudioSource>();
     anim = GetComponent<Animator>();
-    if (Camera* c = Camera::Main()) cam = &c->transform();
+    if (Camera* c = Camera::Main()) {
+        cam = &c->transform();
+        mainCamera_ = c;
+    }
     if (GameObject* rigObject = w.Find(names::kCamBox)) fcam = rigObject->GetComponent<FollowCam>();
     shield = transform().Find(names::kShield);
     // 6. The HUD.
@@ -113,8 +116,10 @@ bool PlayerScript::MoveHeld() const {
 
 void PlayerScript::OnFrame() {
     if (health <= 0.0f) return;
-    // The mouse aims from the hero's place on screen.
-    if (Camera* c = Camera::Main()) {
+    // The mouse aims from the hero's place on screen, as the drawing camera shows it.
+    Camera* c = mainCamera_.Get();
+    if (const GameLogic* l = logic.Get(); (!c || !c->IsEnabled()) && l) c = l->activeCamera.Get();
+    if (c) {
         const Vec3 p = c->WorldToScreenPoint(transform().Position() + Vec3(0, 0.4f, 0));
         if (p.z > 0.0f) Input::SetAimOrigin({p.x, p.y});
     }

@@ -12,6 +12,7 @@ namespace dw {
 
 class Animator;
 class AudioSource;
+class Camera;
 class CapsuleCollider;
 class CoinScript;
 class FireTouch;
@@ -122,6 +123,7 @@ private:
     void PickUp(CoinScript& coin);
     // A zombie is counted once per step: by the first capsule on its own object.
     static bool CountsForZombie(const Collider& other);
+    Ref<Camera> mainCamera_;  // the camera the mouse aim is measured on
     char healthBuf_[16] = {};
 };
 

@@ -92,6 +92,19 @@ TEST(FollowCamSlowMotion, PauseHoldsTimeAtZeroAndResumeGoesBackToSlow) {
     EXPECT_FALSE(hw.cam->isSlowMo);
 }
 
+TEST(FollowCamSlowMotion, PauseStopsScaledTimeAndUnPauseRestoresIt) {
+    HeroWorld hw;
+    hw.logic->Pause();
+    const double before = Time::Now();
+    hw.RealSeconds(1.0);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_DOUBLE_EQ(Time::Now(), before) << "no scaled time passes while paused";
+    hw.logic->UnPause();
+    hw.Frame();
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_GT(Time::Now(), before);
+}
+
 TEST(FollowCamZoom, OnlyTheFirstEnabledCameraEasesToItsZoomTarget) {
     struct Case {
         int enabled;  // the one enabled camera

@@ -18,8 +18,8 @@ TEST(PlayerScriptTurn, HeadingFollowsTheStickAndStaysAtRestOrStraightUp) {
         float h, v;
         float heading;  // expected; NAN: the heading set before stays
     } cases[] = {
-        {1, 0, 90},           {0, -1, 180}, {-1, 0, -90}, {0.1f, 0.1f, 45},
-        {-0.3f, -0.3f, -135}, {0, 1, NAN},  {0, 0, NAN},  {0, 0.05f, NAN},
+        {1, 0, 90},  {0, -1, 180},       {-1, 0, -90}, {0.1f, 0.1f, 45}, {-0.3f, -0.3f, -135},
+        {0, 1, NAN}, {0.01f, 1, 0.573f}, {0, 0, NAN},  {0, 0.05f, NAN},
     };
     for (const Case& c : cases) {
         HeroWorld hw;
@@ -360,6 +360,19 @@ TEST(PlayerScriptDeath, RagdollWeaponDropCameraRecordAndResultsEightRealSecondsL
     hw.RealSeconds(0.5);
     EXPECT_EQ(hw.world().ActiveSceneIndex(), 5) << "8.2 real seconds after the death";
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+}
+
+TEST(PlayerScriptButtons, RestartReloadsTheMapAndBackGoesToTheMenu) {
+    HeroWorld hw;
+    hw.hero->Restart();
+    hw.Frame();
+    EXPECT_EQ(hw.world().EnteredScenes(), (std::vector<int>{4, 4}));
+    PlayerScript* fresh = hw.world().FindObjectOfType<PlayerScript>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FLOAT_EQ(fresh->health, 100);
+    fresh->back();
+    hw.Frame();
+    EXPECT_EQ(hw.world().ActiveSceneIndex(), 2);
 }
 
 }  // namespace

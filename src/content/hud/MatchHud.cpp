@@ -164,17 +164,18 @@ MatchHud MatchHud::Build(World& w, bool endless) {
     h.timer->gameObject().SetActive(endless);
 
     // Top centre: the wave, and how many of it are left (a narrow column that fits a square screen).
-    h.wave = Label(w, "WaveTitle", h.canvas, {0.5f, 1}, {0.5f, 1}, {0, -12}, {240, 50}, "WAVE 1", 42,
+    h.wave = Label(w, "WaveTitle", h.canvas, {0.5f, 1}, {0.5f, 1}, {0, -10}, {200, 46}, "WAVE 1", 38,
                    TextAlign::MiddleCenter);
-    h.remain = Label(w, "ZombiesRemaining", h.canvas, {0.5f, 1}, {0.5f, 1}, {0, -60}, {160, 36}, "20", 32,
+    h.wave->wrap = false;  // "WAVE 100" still fits on one line
+    h.remain = Label(w, "ZombiesRemaining", h.canvas, {0.5f, 1}, {0.5f, 1}, {0, -58}, {160, 34}, "20", 32,
                      TextAlign::MiddleCenter, {1, 0.85f, 0.4f, 1});
-    Label(w, "RemainingLabel", h.canvas, {0.5f, 1}, {0.5f, 1}, {0, -94}, {200, 22}, "ZOMBIES LEFT", 16,
+    Label(w, "RemainingLabel", h.canvas, {0.5f, 1}, {0.5f, 1}, {0, -94}, {200, 20}, "ZOMBIES LEFT", 16,
           TextAlign::MiddleCenter, {1, 1, 1, 0.85f});
 
     // Top right: kills.
     Label(w, "KillLabel", h.canvas, {1, 1}, {1, 1}, {-20, -16}, {150, 26}, "KILLS", 20,
           TextAlign::MiddleRight, {1, 0.85f, 0.85f, 1});
-    h.kills = Label(w, "KillCounter", h.canvas, {1, 1}, {1, 1}, {-20, -42}, {150, 46}, "0", 40,
+    h.kills = Label(w, "KillCounter", h.canvas, {1, 1}, {1, 1}, {-20, -44}, {150, 46}, "0", 40,
                     TextAlign::MiddleRight);
 
     // Bottom: the move stick left, the fire stick right with its loader bar, the bullet counter with
@@ -204,7 +205,7 @@ MatchHud MatchHud::Build(World& w, bool endless) {
     Image* rb = reload->AddComponent<Image>();
     rb->sprite = Sprite(disc);
     rb->color = {0.15f, 0.15f, 0.2f, 0.75f};
-    reload->AddComponent<Button>();
+    h.reload = reload->AddComponent<Button>();
     Label(w, "Label", reload, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84}, "R", 34, TextAlign::MiddleCenter);
 
     // The aim direction the weapon turns toward.

@@ -6,6 +6,7 @@
 
 namespace dw {
 
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -15,7 +16,8 @@ class MatchHud {
 public:
     GameObject* canvas = nullptr;
     Text *kills = nullptr, *wave = nullptr, *remain = nullptr, *timer = nullptr;
-    Image* blood = nullptr;  // the damage overlay, shown by its alpha
+    Image* blood = nullptr;    // the damage overlay, shown by its alpha
+    Button* reload = nullptr;  // the manual reload button (tag "Reload")
 
     // Laid out for any landscape or square screen down to 1:1: corners hold the counters and the
     // sticks, the centre column the wave; nothing overlaps at 720 reference units of width.

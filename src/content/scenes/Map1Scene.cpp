@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/Palette.h"
+#include "content/ProgressRecord.h"
 #include "content/audio/SoundSet.h"
 #include "content/enemies/ZombieKinds.h"
 #include "content/heroes/HeroKinds.h"
@@ -266,7 +267,7 @@ ControllerRef DeathCamera(const char* name, const Vec3& restPos, const Vec3& res
     return c;
 }
 
-// The rig and its three cameras, framed for a phone held in landscape: the hero about a sixth of the
+// The rig and its three cameras, framed for a phone held in landscape: the hero about 14 % of the
 // screen high at the zoom-in field of view, the aim point a little ahead of it so more of the street
 // ahead shows, and a moderate pitch so figures at the screen's sides stay upright enough to read.
 GameObject* BuildCameraRig(World& w, const Vec3& heroPos, const MatchHud& hud,
@@ -277,7 +278,7 @@ GameObject* BuildCameraRig(World& w, const Vec3& heroPos, const MatchHud& hud,
         float pitch;     // degrees down from level
         float distance;  // from the aim point along the view
     };
-    constexpr CamSpec kCams[] = {{"PerspectiveCam", false, 40.0f, 4.6f},
+    constexpr CamSpec kCams[] = {{"PerspectiveCam", false, 36.0f, 4.3f},
                                  {"TopDownCam", true, 55.0f, 10.0f},
                                  {"LowCam", false, 30.0f, 4.0f}};
     const Vec3 aim = heroPos + Vec3(0, 0.4f, 0.35f);
@@ -406,14 +407,13 @@ void BuildDriver(World& w, const MatchHud& hud, std::vector<Ref<Camera>> cams,
     g->enemyHealthBar = ZombieKinds::HealthBar();
     g->whiteTexture = ZombieKinds::WhiteTexture();
     g->coinChest = chest;
+    // The HUD's reload button asks the driver to reload the hero's weapon.
+    if (Button* reload = hud.reload) reload->onClick.Bind(g, &GameLogic::ReloadWeapon);
     g->spawnPos = std::move(starts);
     g->cams = std::move(cams);
     g->specialWPN_1 = specials[0];
     g->specialWPN_2 = specials[1];
     g->specialWPN_3 = specials[2];
-    if (GameObject* reload = hud.canvas->FindChild("ReloadButton")) {
-        if (Button* b = reload->GetComponent<Button>()) b->onClick.Bind(g, &GameLogic::ReloadWeapon);
-    }
     int n = 0;
     for (const Vec3& p : kSpawnPoints) {
         GameObject* sp = w.CreateObject("SpawnPoint" + std::to_string(++n), d);
@@ -422,6 +422,7 @@ void BuildDriver(World& w, const MatchHud& hud, std::vector<Ref<Camera>> cams,
 }
 
 void BuildMap(World& w, bool placeHero) {
+    ProgressRecord::Ensure(w);
     BuildAtmosphere(w);
     BuildLayout(w);
     // The pools fill on their first frame before the hero's gun fills its own: projectiles made
@@ -436,7 +437,7 @@ void BuildMap(World& w, bool placeHero) {
     std::vector<Ref<Camera>> cams;
     BuildCameraRig(w, heroPos, hud, cams);
     GameObject* worldCanvas = w.CreateObject("EnemyWorldCanvas");
-    worldCanvas->tag = "WCanvas";
+    worldCanvas->tag = tags::kWCanvas;
     worldCanvas->AddComponent<RectTransform>();
     worldCanvas->AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
     BuildDriver(w, hud, std::move(cams), specials);
