@@ -280,12 +280,6 @@ TEST(WeaponControlKinds, SniperShotIsAThreeHundredthVolumeAndAHeldLine) {
     EXPECT_FALSE(g->sniperRay->IsEnabled()) << "hidden at release";
 }
 
-}  // namespace
-}  // namespace dw::test
-
-namespace dw::test {
-namespace {
-
 TEST(WeaponControlKinds, TheNormalGunAfterAnUnlimitedSpecialShowsItsMagazineAgain) {
     GunWorld gw;
     WeaponControl* normal = gw.Gun([](WeaponControl& w) { w.maxCount = 6; });
@@ -304,6 +298,22 @@ TEST(WeaponControlKinds, TheNormalGunAfterAnUnlimitedSpecialShowsItsMagazineAgai
     EXPECT_EQ(gw.counter->text, "5") << "the shots left in its magazine";
     beam->gameObject().SetActive(true);  // the next pickup of the same special gun
     EXPECT_TRUE(mark.ActiveSelf());
+}
+
+TEST(WeaponControlMagazine, TheSpaceKeyFiresLikeTheFireStick) {
+    for (const bool space : {false, true}) {
+        GunWorld gw;
+        WeaponControl* g = gw.Gun([](WeaponControl& w) { w.rateOfFire = 0.1f; });
+        if (space) gw.input->PushKey(KeyCode::Space, true);
+        gw.Seconds(0.3);
+        EXPECT_EQ(GunWorld::InFlight(*g) > 0, space) << (space ? "Space held" : "nothing held");
+        if (!space) continue;
+        gw.input->PushKey(KeyCode::Space, false);
+        gw.Frame();
+        const int flying = GunWorld::InFlight(*g);
+        gw.Seconds(0.3);
+        EXPECT_EQ(GunWorld::InFlight(*g), flying) << "released: no more shots";
+    }
 }
 
 }  // namespace
