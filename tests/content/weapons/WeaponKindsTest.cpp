@@ -8,6 +8,7 @@
 #include "content/weapons/WeaponKinds.h"
 #include "match/Tags.h"
 #include "platform/core/World.h"
+#include "player/HeroFixture.h"
 #include "player/IKHandler.h"
 #include "player/WeaponControl.h"
 #include "support/TestWorld.h"
@@ -78,6 +79,19 @@ TEST(WeaponKinds, EachKindFlagIsCarriedBySomeGun) {
             tw.Frame();
         }
         EXPECT_TRUE(used) << name;
+    }
+}
+
+TEST(WeaponKinds, WalkingIntoASpecialGunCrateHandsOverThatGun) {
+    for (int number = 1; number <= WeaponKinds::kSpecialCount; ++number) {
+        HeroWorld hw;
+        WeaponKinds::MakeSpecialPickup(hw.world(), number, {1.2f, 0, 0});
+        hw.Frame();
+        EXPECT_TRUE(hw.pistol->gameObject().ActiveSelf()) << number << ": not yet reached";
+        hw.Stick(1, 0);
+        hw.Seconds(1.0);
+        EXPECT_FALSE(hw.pistol->gameObject().ActiveSelf()) << number;
+        EXPECT_TRUE(hw.specials[number - 1]->ActiveSelf()) << number;
     }
 }
 
