@@ -192,8 +192,10 @@ GameObject* BuildProjectile(World& w, const GunRow& g) {
             break;
         }
         case Ammo::Nyan: {
-            mb.SetColor({1.0f, 0.8f, 0.6f, 1}).Box({0, 0, 0}, {0.09f, 0.06f, 0.1f});
-            mb.SetColor({0.55f, 0.55f, 0.6f, 1}).Box({0, 0.045f, 0.03f}, {0.05f, 0.04f, 0.05f});
+            // A spinning-star look: two crossed pink slabs round a white core.
+            mb.SetColor({1.0f, 0.45f, 0.8f, 1}).Box({0, 0, 0}, {0.1f, 0.025f, 0.1f});
+            mb.SetColor({1.0f, 0.45f, 0.8f, 1}).Box({0, 0, 0}, {0.025f, 0.1f, 0.1f});
+            mb.SetColor({1, 1, 1, 1}).Sphere({0, 0, 0}, 0.03f, 8, 4);
             o->AddComponent<BoxCollider>(Vec3(0.1f, 0.08f, 0.3f));
             auto* trail = w.CreateObject("Trail", o)->AddComponent<ParticleSystem>();
             trail->looping = true;
@@ -305,10 +307,10 @@ MeshRef GunMesh(const GunRow& g) {
             .Cylinder({0, 0, 0}, l.height * 0.3f, l.length * 0.5f, 8);
     b.ResetPlacement();
     if (g.flags & kNyan) {
-        // A toaster-pastry body with a grey face on the front.
+        // A rounded pink shell with a white ring at the muzzle.
         b.SetColor({1.0f, 0.45f, 0.75f, 1})
-            .Box({0, 0.01f, l.length * 0.3f}, {w * 1.3f, l.height * 0.8f, l.length * 0.9f});
-        b.SetColor({0.55f, 0.55f, 0.6f, 1}).Box({0, 0.02f, l.length * 0.82f}, {w, l.height * 0.7f, 0.03f});
+            .RoundedBox({0, 0.01f, l.length * 0.3f}, {w * 1.3f, l.height * 0.8f, l.length * 0.9f}, 0.01f);
+        b.SetColor({1, 1, 1, 1}).Box({0, 0.02f, l.length * 0.82f}, {w, l.height * 0.7f, 0.03f});
     }
     if (g.flags & kRainbow) {
         const Color bands[] = {{1, 0.2f, 0.2f, 1},    {1, 0.6f, 0.1f, 1}, {1, 1, 0.2f, 1},

@@ -61,9 +61,10 @@ ClipRef Motor(const char* name, float len, float from, float to) {
     return s.Normalize(0.7f).ToClip(name);
 }
 
-// A bright little tune of square notes: the nyan gun's music while it fires.
+// A bright little loop of square notes, rising major arpeggios a step apart: the nyan gun's music
+// while it fires.
 ClipRef Tune(const char* name) {
-    static constexpr int kNotes[] = {78, 80, 75, 76, 73, 74, 73, 71, 71, 73, 74, 74, 73, 71, 73, 75};
+    static constexpr int kNotes[] = {72, 76, 79, 84, 74, 77, 81, 86, 76, 79, 83, 88, 74, 77, 81, 79};
     const float step = 0.14f;
     Synth s(step * 16, kRate, 5u);
     float t = 0.0f;
