@@ -9,6 +9,7 @@
 #include "content/weapons/WeaponKinds.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/SpriteRenderer.h"
+#include "player/AimPointer.h"
 #include "player/Bull.h"
 #include "player/HeroFixture.h"
 #include "support/MapWorld.h"
@@ -314,6 +315,46 @@ TEST(WeaponControlMagazine, TheSpaceKeyFiresLikeTheFireStick) {
         gw.Seconds(0.3);
         EXPECT_EQ(GunWorld::InFlight(*g), flying) << "released: no more shots";
     }
+}
+
+TEST(WeaponControlAim, TheGunInTheHandTurnsToTheHerosAimAndStopsWhileHurt) {
+    GunWorld gw;
+    gw.world().FindWithTag(tags::kAimer)->AddComponent<AimPointer>();
+    WeaponControl* g =
+        gw.Gun([&gw](WeaponControl& w) { PlayerMaker::AttachGun(gw.hero->gameObject(), w.gameObject()); });
+    auto heading = [g] {
+        const Vec3 f = g->transform().Forward();
+        return std::atan2(f.x, f.z) * kRadToDeg;
+    };
+    struct Case {
+        float h, v;
+        float yaw;
+    };
+    for (const Case c : {Case{1, 0, 90}, Case{0, -1, 180}, Case{-1, 0, -90}}) {
+        gw.fire->touched = true;
+        gw.Aim(c.h, c.v);
+        gw.Seconds(2.0);
+        const float d = std::remainder(heading() - c.yaw, 360.0f);
+        EXPECT_LT(std::abs(d), 8.0f) << "aiming at " << c.yaw;
+        EXPECT_LT(std::abs(g->transform().Forward().y), 0.15f) << "level";
+    }
+    // A hit pauses the turn for a second: a gun standing free keeps its heading meanwhile.
+    gw.fire->touched = false;
+    WeaponControl* free = gw.Gun([](WeaponControl& w) {
+        w.maxCount = 1000;  // no reload: a reloading gun does not turn either
+        w.Hurting();
+    });
+    auto freeHeading = [free] {
+        const Vec3 f = free->transform().Forward();
+        return std::atan2(f.x, f.z) * kRadToDeg;
+    };
+    gw.fire->touched = true;
+    gw.Aim(1, 0);
+    gw.Seconds(0.85);
+    EXPECT_LT(std::abs(freeHeading()), 1.0f) << "hurt: still where it was";
+    gw.Seconds(1.5);
+    EXPECT_LT(std::abs(std::remainder(freeHeading() - 90.0f, 360.0f)), 8.0f)
+        << "turns again after the second";
 }
 
 }  // namespace
