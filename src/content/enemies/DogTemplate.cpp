@@ -32,7 +32,8 @@ constexpr Color kNose{0.08f, 0.07f, 0.07f};
 constexpr Color kMouth{0.45f, 0.12f, 0.14f};
 constexpr Color kTeeth{0.92f, 0.90f, 0.80f};
 
-constexpr float kBodyHeight = 0.245f;  // the torso's centre above the ground
+constexpr float kModelScale = 1.5f;
+constexpr float kBodyHeight = 0.245f;  // the torso's centre above the ground, before kModelScale
 // Shoulder and hip joints relative to the torso's centre: x to the side, z forward (+) or back (-).
 constexpr float kLegSide = 0.05f, kLegFront = 0.12f, kLegBack = -0.12f, kLegTop = -0.04f;
 constexpr float kUpperLeg = 0.11f;
@@ -60,14 +61,14 @@ struct DogPose {
 };
 
 void Key(AnimationClip& c, float t, const DogPose& p) {
-    c.Position("Body", t, {0, p.bodyY, p.bodyZ});
-    c.Euler("Body", t, {p.bodyPitch, 0, p.bodyRoll});
-    c.Euler("Body/Neck", t, {p.neck, 0, 0});
-    c.Euler("Body/Neck/Head", t, {p.head, 0, 0});
-    c.Euler("Body/Neck/Head/Jaw", t, {p.jaw, 0, 0});
-    c.Euler("Body/Tail", t, {p.tailPitch, p.tailYaw, 0});
+    c.Position("Model/Body", t, {0, p.bodyY, p.bodyZ});
+    c.Euler("Model/Body", t, {p.bodyPitch, 0, p.bodyRoll});
+    c.Euler("Model/Body/Neck", t, {p.neck, 0, 0});
+    c.Euler("Model/Body/Neck/Head", t, {p.head, 0, 0});
+    c.Euler("Model/Body/Neck/Head/Jaw", t, {p.jaw, 0, 0});
+    c.Euler("Model/Body/Tail", t, {p.tailPitch, p.tailYaw, 0});
     for (int i = 0; i < 4; ++i) {
-        const std::string upper = std::string("Body/") + kLegs[i].upper;
+        const std::string upper = std::string("Model/Body/") + kLegs[i].upper;
         c.Euler(upper, t, {p.upper[i], 0, 0});
         c.Euler(upper + "/" + kLegs[i].lower, t, {p.lower[i], 0, 0});
     }
@@ -254,7 +255,10 @@ GameObject* DogTemplate::Build(World& w, const Vec3& position, float heading) {
     root->transform().SetPosition(position);
     root->transform().SetEulerAngles({0, heading, 0});
 
-    GameObject* body = Joint(w, root, "Body", {0, kBodyHeight, 0});
+    // Modelled at 1; drawn larger, a big dog whose head comes up to the hero's gun.
+    GameObject* model = Joint(w, root, "Model", {0, 0, 0});
+    model->transform().SetLocalScale(Vec3(kModelScale));
+    GameObject* body = Joint(w, model, "Body", {0, kBodyHeight, 0});
     Piece(w, body, "Torso", m.torso);
     GameObject* neck = Joint(w, body, "Neck", {0, 0.05f, 0.15f});
     Piece(w, neck, "NeckMesh", m.neck);
@@ -276,13 +280,15 @@ GameObject* DogTemplate::Build(World& w, const Vec3& position, float heading) {
     rb->SetIsKinematic(true);
     rb->SetUseGravity(false);
     rb->SetFreezeRotation(true);
-    root->AddComponent<CapsuleCollider>(0.1f, 0.5f, CapsuleCollider::Z, Vec3(0, 0.22f, 0.03f));
+    // An upright hit volume from the paws to above the head: the hero's level shots (about 0.65 up)
+    // and its trigger volume both find it.
+    root->AddComponent<CapsuleCollider>(0.2f, 0.8f, CapsuleCollider::Y, Vec3(0, 0.4f, 0.05f));
     auto* agent = root->AddComponent<NavMeshAgent>();
     agent->speed = kSpeed;
     agent->acceleration = 12.0f;
     agent->angularSpeed = 720.0f;
-    agent->radius = 0.14f;
-    agent->height = 0.4f;
+    agent->radius = 0.2f;
+    agent->height = 0.7f;
     agent->stoppingDistance = 0.3f;  // its muzzle then presses into the hero: the touch is the bite
     auto* aud = root->AddComponent<AudioSource>();
     aud->clip = MapSounds::Game().Get("DogBark");

@@ -91,7 +91,7 @@ TEST(Map1Enemies, TheDogBitesOnItsTriggerAndFallsOnItsSideWhenItDies) {
     m.tw.Seconds(0.6);
     EXPECT_EQ(anim->CurrentStateName(), "Run") << "back to the chase";
 
-    Transform* body = dog->transform().Find("Body");
+    Transform* body = dog->transform().Find("Model/Body");
     ASSERT_NE(body, nullptr);
     EXPECT_GT(glm::dot(body->Up(), Vec3(0, 1, 0)), 0.9f) << "upright while alive";
     dog->TakeDamage(500);
