@@ -77,6 +77,25 @@ void Advertisements::ShowOrCache() {
     }
 }
 
+bool Advertisements::RequestGift(Text* c, AdRewardReceiver* m) {
+    if (GiftAd_Num >= kGiftsPerMatch) return false;
+    IsDoublerAd = false;
+    ShowGiftAd(c, m);
+    return true;
+}
+
+bool Advertisements::RequestDoubler(AdRewardReceiver* m) {
+    if (IsDoublerArmed()) return false;
+    IsDoublerAd = true;
+    ShowDoublerAd(m);
+    return true;
+}
+
+bool Advertisements::IsDoublerArmed() const {
+    const InGameProgress* p = progress.Get();
+    return p && p->CoinDoubler;
+}
+
 void Advertisements::ShowGiftAd(Text* c, AdRewardReceiver* m) {
     ShowOrCache();
     coinText = c;

@@ -36,6 +36,13 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
 
+    // The menu's two buttons. A gift is refused once GiftAd_Num exceeds 2 (three paid since the
+    // match started); the doubler while it is armed. Otherwise the request becomes the one the next
+    // finished video pays for. True when a video was requested.
+    bool RequestGift(Text* c, AdRewardReceiver* m);
+    bool RequestDoubler(AdRewardReceiver* m);
+    bool IsDoublerArmed() const;
+
     // Show-or-cache, then remember where to pay.
     void ShowGiftAd(Text* c, AdRewardReceiver* m);
     void ShowDoublerAd(AdRewardReceiver* m);
