@@ -186,7 +186,7 @@ void AdNetwork::ShowOverlay(bool on) {
         Label(world_, "Tag", card, {0.5f, 0.5f}, {0, -50}, {700, 60}, "Survive the next wave", 32);
         Text* test = Label(world_, "TestMark", root, {0.5f, 1}, {0, -40}, {600, 50}, "", 28);
         test->color = {1, 0.85f, 0.2f, 1};
-        test->SetText(testing_ ? "TEST VIDEO" : "");
+        testMark_ = test;
         countdown_ = Label(world_, "Countdown", root, {0.5f, 0}, {0, 90}, {600, 60}, "", 36);
         GameObject* close = Panel(world_, "Close", root, {1, 1}, {-50, -50}, {64, 64});
         close->AddComponent<Image>()->color = {0.2f, 0.2f, 0.25f, 0.9f};
@@ -195,6 +195,7 @@ void AdNetwork::ShowOverlay(bool on) {
         world_.DontDestroyOnLoad(root);
         overlay_ = root;
     }
+    if (Text* t = testMark_.Get()) t->SetText(testing_ ? "TEST VIDEO" : "");
     if (Text* t = countdown_.Get()) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "Reward in %d", SecondsLeft());

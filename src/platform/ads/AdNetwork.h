@@ -135,6 +135,7 @@ private:
     bool fromCache_ = false;
     Ref<GameObject> overlay_;
     Ref<Text> countdown_;
+    Ref<Text> testMark_;
     int shownSeconds_ = -1;
 };
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/ads/AdNetwork.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 
 namespace dw::test {
@@ -101,6 +103,24 @@ TEST(AdNetwork, AShownVideoCountsDownThenFinishesAndClosesAndTheNextOneLoads) {
                                                       "closed finished"}));
     t.Run(0.6);
     EXPECT_TRUE(t.n.IsLoaded()) << "automatic caching fetches the next video";
+}
+
+TEST(AdNetwork, APlayingVideoCoversTheScreenWithItsCountdownUntilItEnds) {
+    Net t;
+    t.n.SetTesting(true);
+    t.n.Initialize(kKey, kAdKindRewardedVideo);
+    t.Run(0.7);
+    ASSERT_TRUE(t.n.Show());
+    GameObject* overlay = t.tw->Find("AdOverlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->ActiveInHierarchy());
+    const Text* countdown = t.tw->Find("Countdown")->GetComponent<Text>();
+    EXPECT_EQ(countdown->text, "Reward in 3");
+    t.Run(1.05);
+    EXPECT_EQ(countdown->text, "Reward in 2");
+    EXPECT_EQ(t.tw->Find("TestMark")->GetComponent<Text>()->text, "TEST VIDEO");
+    t.Run(2.0);
+    EXPECT_FALSE(overlay->ActiveInHierarchy());
 }
 
 TEST(AdNetwork, HidingAPlayingVideoClosesItUnfinished) {
