@@ -4,6 +4,7 @@
 #include "content/menu/SettingsPanelPreview.h"
 #include "content/scenes/AnimPreviewScene.h"
 #include "content/scenes/CoreDemoScene.h"
+#include "content/scenes/HeroPreviewScene.h"
 #include "content/scenes/Map1Scene.h"
 #include "content/scenes/ResultsPreviewScene.h"
 #include "content/scenes/ResultsScene.h"
@@ -11,10 +12,12 @@
 #include "content/scenes/UiPreviewScene.h"
 #include "content/scenes/ZombiePreviewScene.h"
 #include "platform/core/World.h"
+#include "player/HeroRecord.h"
 
 namespace dw {
 
 void SceneCatalog::RegisterAll(World& world) {
+    HeroRecord::Register();  // the report's hero figures and the scenes entered
     world.RegisterScene(0, "CoreDemo", CoreDemoScene::Build);
     world.RegisterScene(4, "Map1", Map1Scene::Build);
     world.RegisterScene(ResultsScene::kBuildIndex, "Results", ResultsScene::Build);
@@ -26,6 +29,7 @@ void SceneCatalog::RegisterAll(World& world) {
     world.RegisterScene(ResultsPreviewScene::kEndlessBuildIndex, "ResultsPreviewEndless",
                         ResultsPreviewScene::BuildEndless);
     world.RegisterScene(SettingsPanelPreview::kBuildIndex, "SettingsPreview", SettingsPanelPreview::Build);
+    world.RegisterScene(HeroPreviewScene::kBuildIndex, "HeroPreview", HeroPreviewScene::Build);
     world.RegisterScene(9, "StreetDemo", [](World& w) { StreetDemoScene::Build(w); });
 }
 
