@@ -18,6 +18,12 @@ namespace dw {
 Ref<Advertisements> Advertisements::GlobalAds;
 
 void Advertisements::OnCreate() {
+    // One layer per launch: a second copy (a boot scene built twice) would pay every video twice.
+    if (Advertisements* first = GlobalAds.Get(); first && first != this) {
+        SetEnabled(false);
+        world().Destroy(&gameObject());
+        return;
+    }
     GlobalAds = this;
     world().DontDestroyOnLoad(&gameObject());
     AdNetwork::Of(world()).SetTesting(testAds);

@@ -178,7 +178,7 @@ void AdNetwork::ShowOverlay(bool on) {
         root->AddComponent<Canvas>()->sortingOrder = kOverlaySortingOrder;
         GameObject* bg = world_.CreateObject("Backdrop", root);
         bg->AddComponent<RectTransform>()->Stretch();
-        bg->AddComponent<Image>()->color = {0.02f, 0.02f, 0.05f, 0.97f};
+        bg->AddComponent<Image>()->color = {0.02f, 0.02f, 0.05f, 1};
         // The house video: a slowly pulsing title card.
         GameObject* card = Panel(world_, "Card", root, {0.5f, 0.5f}, {0, 40}, {720, 300});
         card->AddComponent<Image>()->color = {0.45f, 0.08f, 0.08f, 1};

@@ -182,6 +182,18 @@ TEST(Advertisements, VideosThatDoNotFinishInTheMenuPayNothingAndDoNotCount) {
     }
 }
 
+TEST(Advertisements, ASecondLayerBuiltLaterStepsAsideAndAGiftPaysOnce) {
+    AdsWorld a;
+    Advertisements* first = Advertisements::GlobalAds.Get();
+    a.tw.Make("Ads again")->AddComponent<Advertisements>();
+    a.tw.Frames(2);
+    EXPECT_EQ(Advertisements::GlobalAds.Get(), first);
+    ASSERT_TRUE(a.RequestGift());
+    a.Watch();
+    EXPECT_EQ(a.maker().MyMoney, kStartCoins + 25);
+    EXPECT_EQ(a.ads().GiftAd_Num, 1);
+}
+
 TEST(Advertisements, LivesThroughSceneLoadsWithTheBuildKeyInTestMode) {
     AdsWorld a;
     a.Load(kShop);
