@@ -18,10 +18,10 @@ namespace dw {
 Ref<Advertisements> Advertisements::GlobalAds;
 
 void Advertisements::OnCreate() {
-    // One layer per launch: a second copy (a boot scene built twice) would pay every video twice.
+    // One layer per launch: a second copy (a boot scene built twice) would pay every video twice,
+    // so it stays disabled, hears nothing and goes with its scene.
     if (Advertisements* first = GlobalAds.Get(); first && first != this) {
         SetEnabled(false);
-        world().Destroy(&gameObject());
         return;
     }
     GlobalAds = this;
