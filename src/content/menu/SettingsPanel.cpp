@@ -202,7 +202,7 @@ void BuildSettings(World& w, GameObject* panel, Settings* s) {
     Button* rate = MakeButton(w, "Rate", panel, {0, -312}, {330, 56}, "RATE US  +80 COINS", kRate);
     rate->onClick.Bind(s, &Settings::OpenPlayStore);
     s->rateButton = &rate->gameObject();
-    Label(w, "CoinsLabel", panel, {400, -312}, {140, 56}, "Coins", kFont, TextAlign::MiddleRight, kTitle);
+    Label(w, "CoinsLabel", panel, {385, -312}, {140, 56}, "Coins", kFont, TextAlign::MiddleRight, kTitle);
     s->coinsCount = Label(w, "Coins", panel, {530, -312}, {110, 56}, "0", 28, TextAlign::MiddleLeft, kTitle);
 }
 
