@@ -161,13 +161,13 @@ void BuildSettings(World& w, GameObject* panel, Settings* s) {
                           {"Instagram", &Settings::OpenInstagram},
                           {"Twitter", &Settings::OpenTwitter},
                           {"YouTube", &Settings::OpenYoutube}};
-    float lx = kLeftX + 212;
+    float lx = kLeftX + 200;
     for (const Link& l : links) {
         Text* label = nullptr;
-        MakeButton(w, l.name, panel, {lx, linksY}, {112, 38}, l.name, kButton, &label)
+        MakeButton(w, l.name, panel, {lx, linksY}, {108, 38}, l.name, kButton, &label)
             ->onClick.Bind(s, l.open);
         label->fontSize = 18;
-        lx += 118;
+        lx += 114;
     }
 
     // Right column: comfort and accessibility, then the bindings.
