@@ -53,7 +53,7 @@ TEST(Dog, SurvivesExactlyItsHealthAndDiesOnePointBeyond) {
         std::string label = "hits";
         for (int h : c.hits) {
             dw.dog->TakeDamage(h);
-            label += " " + std::to_string(h);
+            label.append(1, ' ').append(std::to_string(h));
         }
         EXPECT_EQ(dw.dog->isDead, c.dies) << label;
         EXPECT_EQ(dw.logic->killCount, c.dies ? 1 : 0) << label << ": a dead dog is the hero's kill";

@@ -74,7 +74,7 @@ TEST(DroneControl, SurvivesExactlyItsHealthDiesOnePointBeyondAndEveryHittingBull
             for (int h : c.hits) {
                 bullets.push_back(dw.Bullet(h));
                 dw.Touch(bullets.back(), trigger);
-                label += " " + std::to_string(h);
+                label.append(1, ' ').append(std::to_string(h));
             }
             EXPECT_EQ(dw.drone->gameObject().ActiveSelf(), !c.dies) << label;
             for (GameObject* b : bullets) EXPECT_FALSE(b->ActiveSelf()) << label << ": the bullet is gone";
