@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kHalfSize = Map1Layout::kHalfSize;
 constexpr float kMetre = 0.42f;     // world units per metre: the figures' scale
-constexpr float kRoadHalf = 4.6f;   // the two main roads cross at the centre, |x| or |z| below this
+constexpr float kRoadHalf = 3.2f;   // the two main roads cross at the centre, |x| or |z| below this
 constexpr float kBlockNear = 5.5f;  // inner blocks' buildings stand from here ...
 constexpr float kBlockFar = 11.5f;  // ... to here on both axes, their sidewalks 0.9 further out
 constexpr float kRowFront = 15.2f;  // the fronts of the boundary rows
@@ -68,23 +68,27 @@ struct BarricadeRow {
     float x, z, length, yaw;
 };
 constexpr BarricadeRow kBarricades[] = {
-    {0, kHalfSize + 0.5f, 2 * kRoadHalf + 0.4f, 0},
-    {kHalfSize + 0.5f, 0, 2 * kRoadHalf + 0.4f, 90},
-    {-kHalfSize - 0.5f, 0, 2 * kRoadHalf + 0.4f, 90},
+    {0, kHalfSize + 0.5f, 10.8f, 0},  // from the north row's corner shops on either side
+    {kHalfSize + 0.5f, 0, 9.6f, 90},
+    {-kHalfSize - 0.5f, 0, 9.6f, 90},
     {0, -kHalfSize - 0.5f, 2 * kHalfSize + 2.0f, 0},
 };
+
+constexpr float kParked = kRoadHalf - 0.55f;    // a parked car's centre off the road's middle
+constexpr float kKerbSide = kRoadHalf + 0.35f;  // lamps and hydrants stand just behind the kerb
 
 struct CarRow {
     float x, z, heading;
     Color paint;
 };
 constexpr CarRow kCars[] = {
-    {3.9f, 9.0f, 0, P::kCarRed},
-    {-3.9f, -9.5f, 180, P::kCarBlue},
-    {-10.0f, 3.9f, 90, P::kCarYellow},
-    {10.5f, -3.9f, -90, P::kCarRed},
-    {-3.9f, 11.2f, 180, P::kMint},
-    {9.0f, 13.1f, 92, P::kCarBlue},
+    {kParked, 9.0f, 0, P::kCarRed},
+    {-kParked, -9.5f, 180, P::kCarBlue},
+    {-10.0f, kParked, 90, P::kCarYellow},
+    {10.5f, -kParked, -90, P::kCarRed},
+    {-kParked, 11.4f, 180, P::kMint},
+    {9.0f, 13.3f, 92, P::kCarBlue},
+    {-2.3f, -2.5f, 35, {0.30f, 0.24f, 0.22f}},  // a burnt-out wreck at the crossroads
     // Beyond the fence: a car park.
     {-10.0f, -18.0f, 0, P::kCarYellow},
     {-7.0f, -18.2f, 4, P::kCarBlue},
@@ -98,35 +102,43 @@ struct PropRow {
     float x, z, value;
 };
 constexpr PropRow kLamps[] = {
-    {5.0f, 7.5f, -90},  {-5.0f, 9.5f, 90}, {5.0f, -9.5f, -90}, {-5.0f, -7.5f, 90}, {9.5f, 5.0f, 180},
-    {-7.5f, 5.0f, 180}, {7.5f, -5.0f, 0},  {-9.5f, -5.0f, 0},  {14.7f, 9.0f, -90}, {-14.7f, -9.0f, 90},
+    {kKerbSide, 7.5f, -90}, {-kKerbSide, 9.5f, 90},  {kKerbSide, -9.5f, -90}, {-kKerbSide, -7.5f, 90},
+    {9.5f, kKerbSide, 180}, {-7.5f, kKerbSide, 180}, {7.5f, -kKerbSide, 0},   {-9.5f, -kKerbSide, 0},
+    {14.7f, 9.0f, -90},     {-14.7f, -9.0f, 90},
 };
 constexpr PropRow kTrees[] = {
-    {5.05f, 11.0f, 1.0f}, {11.0f, 5.05f, 1.1f},   {10.6f, 10.6f, 1.25f},  {-5.05f, 6.6f, 0.9f},
-    {5.05f, -6.8f, 1.0f}, {-11.0f, -5.05f, 1.0f}, {-12.0f, -22.0f, 1.4f}, {-6.0f, -23.0f, 1.6f},
-    {0.5f, -22.5f, 1.3f}, {7.0f, -23.5f, 1.5f},   {12.5f, -22.0f, 1.4f},  {-2.5f, -27.0f, 1.7f},
+    {3.9f, 11.0f, 1.0f},  {11.0f, 3.9f, 1.1f},   {10.6f, 10.6f, 1.25f},  {-4.0f, 7.0f, 0.9f},
+    {3.9f, -6.8f, 1.0f},  {-11.0f, -3.9f, 1.0f}, {-12.0f, -22.0f, 1.4f}, {-6.0f, -23.0f, 1.6f},
+    {0.5f, -22.5f, 1.3f}, {7.0f, -23.5f, 1.5f},  {12.5f, -22.0f, 1.4f},  {-2.5f, -27.0f, 1.7f},
 };
-constexpr PropRow kBenches[] = {{8.5f, 5.35f, 0}, {11.9f, 8.0f, -90}, {-14.7f, 0.0f, 0}};
-constexpr PropRow kHydrants[] = {{-5.1f, 10.5f, 0}, {6.5f, -5.05f, 0}, {14.6f, -5.3f, 0}};
-constexpr PropRow kBins[] = {{7.4f, 5.2f, 0}, {-5.1f, -10.5f, 1}, {-13.0f, 14.6f, 0}, {12.2f, -14.6f, 1}};
-constexpr PropRow kPlanters[] = {{8.6f, 8.6f, 0}, {-11.0f, 5.05f, 0}};
-constexpr PropRow kCones[] = {{-2.0f, 7.4f, 10}, {-1.2f, 8.3f, 50}, {-2.6f, 8.9f, 80}, {-1.9f, 9.9f, 20}};
+constexpr PropRow kBenches[] = {{8.5f, 4.6f, 0}, {11.9f, 8.0f, -90}, {-14.7f, 9.5f, -90}};
+constexpr PropRow kHydrants[] = {{-kKerbSide, 10.5f, 0}, {6.5f, -kKerbSide, 0}, {14.6f, -5.3f, 0}};
+constexpr PropRow kBins[] = {{7.4f, 3.6f, 0}, {-3.6f, -10.5f, 1}, {-13.0f, 14.6f, 0}, {12.2f, -14.6f, 1}};
+constexpr PropRow kPlanters[] = {{8.6f, 8.6f, 0}, {-11.0f, 4.2f, 0}};
+constexpr PropRow kCones[] = {{-1.6f, 7.4f, 10}, {-0.9f, 8.3f, 50}, {-2.2f, 8.9f, 80}, {-1.5f, 9.9f, 20}};
+// Stains and wear on the road: x, z, radius.
+constexpr PropRow kBlood[] = {
+    {1.2f, 2.6f, 0.45f}, {-12.8f, 13.0f, 0.5f}, {13.2f, -1.0f, 0.4f}, {-4.5f, -13.4f, 0.35f}};
+constexpr PropRow kOil[] = {
+    {-2.6f, -1.9f, 0.8f}, {2.0f, 9.5f, 0.5f}, {-9.0f, 1.6f, 0.6f}, {9.5f, -13.2f, 0.5f}};
+constexpr PropRow kManholes[] = {{1.6f, -6.0f, 0}, {-6.5f, 1.4f, 0}, {7.5f, 13.3f, 0}, {0.4f, 12.0f, 0}};
 
 }  // namespace
 
 // Sun, sky and fog of a clear day.
 void Map1Layout::BuildAtmosphere(World& w) {
     RenderSettings::Reset();
-    RenderSettings::ambientLight = Palette::kSkyAmbient;
+    // Ambient bright enough that figures in a building's shadow keep their colours and faces.
+    RenderSettings::ambientLight = {0.60f, 0.64f, 0.74f};
     RenderSettings::fogColor = Palette::kSky;
-    RenderSettings::fogStartDistance = 40.0f;
-    RenderSettings::fogEndDistance = 120.0f;
+    RenderSettings::fogStartDistance = 30.0f;
+    RenderSettings::fogEndDistance = 95.0f;
     GameObject* sun = w.CreateObject("Sun");
     sun->transform().SetEulerAngles({58, -40, 0});
     auto* light = sun->AddComponent<Light>();
     light->type = LightType::Directional;
     light->color = Palette::kSun;
-    light->intensity = 0.95f;
+    light->intensity = 0.9f;
     light->shadows = LightShadows::Hard;
 }
 
@@ -165,6 +177,7 @@ constexpr Color kWallColors[] = {P::kBrick, P::kSand, P::kTeal, P::kCream, P::kS
 // What lies beyond the walls: the streets run on between shop rows, and blocks of a denser city fill
 // the distance until the fog takes them.
 void BuildBeyond(StreetKit& kit, float y) {
+    kit.SetDistant(true);
     const float far = 90.0f;
     const Vec3 dirs[] = {{0, 0, 1}, {1, 0, 0}, {-1, 0, 0}, {0, 0, -1}};
     for (const Vec3& dir : dirs) {
@@ -211,6 +224,7 @@ void BuildBeyond(StreetKit& kit, float y) {
             kit.AddBuilding(b, {cx, y, cz - 0.5f * b.depth}, 0);
         }
     }
+    kit.SetDistant(false);
     // Behind the south fence: a car park and a strip of park.
     kit.AddPatch({0, y, -24.5f}, {30, 7}, P::kGrass);
     for (int i = -6; i <= 6; ++i)
@@ -294,7 +308,15 @@ void Map1Layout::BuildLayout(World& w) {
     for (const PropRow& p : kBins) kit.AddBin({p.x, walk, p.z}, p.value > 0 ? P::kMetal : P::kLeafDark);
     for (const PropRow& p : kPlanters) kit.AddPlanter({p.x, walk, p.z});
     for (const PropRow& p : kCones) kit.AddCone({p.x, y, p.z}, p.value, P::kShirtOrange);
-    kit.AddKiosk({6.3f, walk, 6.3f}, 45, "NEWS");
+    kit.AddKiosk({5.0f, walk, 5.0f}, 45, "NEWS");
+    for (const PropRow& p : kBlood) kit.AddStain({p.x, y, p.z}, p.value, P::kBlood);
+    for (const PropRow& p : kOil) kit.AddStain({p.x, y, p.z}, p.value, {0.17f, 0.17f, 0.19f});
+    for (const PropRow& p : kManholes) kit.AddManhole({p.x, y, p.z});
+    for (int s = -1; s <= 1; s += 2) {
+        // Lane arrows towards the crossroads.
+        kit.AddArrow({s * 0.5f * kRoadHalf, y, s * -8.0f}, s > 0 ? 180.0f : 0.0f);
+        kit.AddArrow({s * 8.0f, y, s * 0.5f * kRoadHalf}, s > 0 ? -90.0f : 90.0f);
+    }
     kit.AddBarrel({-13.4f, y, -11.0f}, P::kCarRed);
     kit.AddBarrel({-12.8f, y, -11.5f}, P::kAwningBlue);
     kit.AddSignBoard({10.5f, walk, 11.9f}, 0, "DEADWAVE FM", P::kAwningBlue, P::kCream);

@@ -69,6 +69,7 @@ GameObject* Static(World& w, GameObject* parent, const char* name, MeshRef mesh,
 
 StreetKit::StreetKit(float scale) : scale_(scale) {
     walls_.SetUvScale(1.0f / (3.0f * scale));  // one window cell per 3 m storey
+    farWalls_.SetUvScale(1.0f / (3.0f * scale));
     walks_.SetUvScale(0.5f / scale);
 }
 
@@ -82,11 +83,19 @@ void StreetKit::AddSolid(const char* name, const Vec3& at, float yaw, const Vec3
     solids_.push_back({name, c, size, yaw});
 }
 
-void StreetKit::Letters(MeshBuilder& b, const char* text, float y, float z, float pixel, const Color& ink) {
+Mat4 StreetKit::Placement(const Vec3& at, float yaw, float scale) {
+    return glm::translate(Mat4(1.0f), at) * glm::mat4_cast(EulerToQuat({0, yaw, 0})) *
+           glm::scale(Mat4(1.0f), Vec3(scale));
+}
+
+void StreetKit::Letters(MeshBuilder& b, const Mat4& base, const char* text, float y, float z, float pixel,
+                        const Color& ink) {
     const int n = static_cast<int>(std::strlen(text));
     const float advance = 6 * pixel;
-    // Seen from the front (local -z), reading runs towards local +x.
+    // Seen from the front (local -z), reading runs towards local +x. Each run of lit pixels in a row is
+    // one quad facing the reader.
     const float left = -0.5f * (n * advance - pixel);
+    const Mat4 facing = glm::mat4_cast(EulerToQuat({-90, 0, 0}));
     b.SetColor(ink);
     for (int i = 0; i < n; ++i) {
         const Glyph* g = Find(text[i]);
@@ -102,68 +111,71 @@ void StreetKit::Letters(MeshBuilder& b, const char* text, float y, float z, floa
                 int end = col;
                 while (end < 5 && (g->rows[row] & (16 >> end))) ++end;
                 const float x0 = left + i * advance + col * pixel, x1 = left + i * advance + end * pixel;
-                b.Box({0.5f * (x0 + x1), py, z}, {x1 - x0, pixel, pixel * 0.6f});
+                b.SetPlacement(base * glm::translate(Mat4(1.0f), Vec3(0.5f * (x0 + x1), py, z)) * facing);
+                b.Plane({0, 0, 0}, {x1 - x0, pixel});
                 col = end;
             }
         }
     }
+    b.SetPlacement(base);
 }
 
 void StreetKit::AddBuilding(const Building& b, const Vec3& front, float yaw) {
     const float s = scale_;
+    MeshBuilder& walls = distant_ ? farWalls_ : walls_;
+    MeshBuilder& trims = distant_ ? farTrims_ : trims_;
     const float w = b.width, d = b.depth, h = b.height;
     // The body in world units, placed unscaled.
-    walls_.Place(front, {0, yaw, 0});
-    walls_.SetColor(b.wall).Box({0, h * 0.5f, d * 0.5f}, {w, h, d});
-    walls_.ResetPlacement();
-    trims_.Place(front, {0, yaw, 0});
+    walls.Place(front, {0, yaw, 0});
+    walls.SetColor(b.wall).Box({0, h * 0.5f, d * 0.5f}, {w, h, d});
+    walls.ResetPlacement();
+    trims.Place(front, {0, yaw, 0});
     // Roof slab, a parapet on the front and a rooftop box or water tank.
-    trims_.SetColor(P::kRoof).Box({0, h + 0.12f * s, d * 0.5f}, {w + 0.3f * s, 0.24f * s, d + 0.3f * s});
-    trims_.SetColor(Lerp(b.wall, P::kBlack, 0.25f))
+    trims.SetColor(P::kRoof).Box({0, h + 0.12f * s, d * 0.5f}, {w + 0.3f * s, 0.24f * s, d + 0.3f * s});
+    trims.SetColor(Lerp(b.wall, P::kBlack, 0.25f))
         .Box({0, h + 0.45f * s, 0.1f * s}, {w + 0.3f * s, 0.5f * s, 0.2f * s});
-    const bool tank = static_cast<int>(std::round(w * 7 + h * 3)) % 2 == 0;
+    const bool tank = b.hasShopFront && static_cast<int>(std::round(w * 7 + h * 3)) % 2 == 0;
     const float rx = (tank ? 0.2f : -0.2f) * w, rz = d * 0.55f;
     if (tank) {
         const float r = std::min(0.9f * s, 0.2f * w);
-        trims_.SetColor(P::kWood).Cylinder({rx, h + 1.4f * r / 0.9f, rz}, r, 1.6f * r / 0.9f, 10);
-        trims_.SetColor(P::kMetal).Cone({rx, h + 2.2f * r / 0.9f, rz}, 1.1f * r, 0.6f * r / 0.9f, 10);
+        trims.SetColor(P::kWood).Cylinder({rx, h + 1.4f * r / 0.9f, rz}, r, 1.6f * r / 0.9f, 10);
+        trims.SetColor(P::kMetal).Cone({rx, h + 2.2f * r / 0.9f, rz}, 1.1f * r, 0.6f * r / 0.9f, 10);
         for (int i = 0; i < 3; ++i)
-            trims_.Box({rx - 0.6f * r + 0.6f * r * i, h + 0.4f * r / 0.9f, rz},
-                       {0.1f * s, 0.6f * r / 0.9f, 0.1f * s});
+            trims.Box({rx - 0.6f * r + 0.6f * r * i, h + 0.4f * r / 0.9f, rz},
+                      {0.1f * s, 0.6f * r / 0.9f, 0.1f * s});
     } else {
-        trims_.SetColor(P::kMetal).Box({rx, h + 0.7f * s, rz},
-                                       {std::min(1.8f * s, 0.3f * w), 1.0f * s, 1.4f * s});
+        trims.SetColor(P::kMetal).Box({rx, h + 0.7f * s, rz},
+                                      {std::min(1.8f * s, 0.3f * w), 1.0f * s, 1.4f * s});
     }
     // A storey line on the front and one on each side.
     const Color band = Lerp(b.wall, Color{1, 1, 1}, 0.35f);
-    trims_.SetColor(band).Box({0, 3.2f * s, -0.03f * s}, {w + 0.02f * s, 0.18f * s, 0.16f * s});
+    trims.SetColor(band).Box({0, 3.2f * s, -0.03f * s}, {w + 0.02f * s, 0.18f * s, 0.16f * s});
     if (b.hasShopFront) {
         // Ground floor: a dark shop window band, a door, an awning and a sign.
         const float fz = -0.05f * s;
-        trims_.SetColor(P::kGlass).Box({0.1f * w, 1.4f * s, fz}, {w * 0.55f, 1.8f * s, 0.12f * s});
-        trims_.SetColor(band).Box({0.1f * w, 0.45f * s, fz - 0.02f * s}, {w * 0.58f, 0.12f * s, 0.16f * s});
-        trims_.SetColor(P::kWood).Box({-w * 0.32f, 1.1f * s, fz}, {1.1f * s, 2.2f * s, 0.14f * s});
-        trims_.SetColor(P::kGlass).Box({-w * 0.32f, 1.55f * s, fz - 0.03f * s},
-                                       {0.6f * s, 0.7f * s, 0.1f * s});
+        trims.SetColor(P::kGlass).Box({0.1f * w, 1.4f * s, fz}, {w * 0.55f, 1.8f * s, 0.12f * s});
+        trims.SetColor(band).Box({0.1f * w, 0.45f * s, fz - 0.02f * s}, {w * 0.58f, 0.12f * s, 0.16f * s});
+        trims.SetColor(P::kWood).Box({-w * 0.32f, 1.1f * s, fz}, {1.1f * s, 2.2f * s, 0.14f * s});
+        trims.SetColor(P::kGlass).Box({-w * 0.32f, 1.55f * s, fz - 0.03f * s},
+                                      {0.6f * s, 0.7f * s, 0.1f * s});
         if (b.hasAwning) {
             Mat4 m = glm::translate(Mat4(1.0f), front) * glm::mat4_cast(EulerToQuat({0, yaw, 0})) *
                      glm::translate(Mat4(1.0f), Vec3(0.1f * w, 2.75f * s, -0.7f * s)) *
                      glm::mat4_cast(EulerToQuat({-18.0f, 0, 0}));
-            trims_.SetPlacement(m);
-            trims_.SetColor(b.awning).Box({0, 0, 0}, {w * 0.62f, 0.12f * s, 1.5f * s});
-            trims_.SetColor(Color{1, 1, 1})
-                .Box({0, -0.02f * s, -0.76f * s}, {w * 0.62f, 0.3f * s, 0.04f * s});
-            trims_.Place(front, {0, yaw, 0});
+            trims.SetPlacement(m);
+            trims.SetColor(b.awning).Box({0, 0, 0}, {w * 0.62f, 0.12f * s, 1.5f * s});
+            trims.SetColor(Color{1, 1, 1}).Box({0, -0.02f * s, -0.76f * s}, {w * 0.62f, 0.3f * s, 0.04f * s});
+            trims.Place(front, {0, yaw, 0});
         }
         if (b.sign) {
             const float n = static_cast<float>(std::strlen(b.sign));
             const float pixel = std::min(0.13f * s, 0.85f * w / (6 * n + 4));
-            trims_.SetColor(P::kCream).Box({0, 3.75f * s, -0.08f * s},
-                                           {6 * n * pixel + 4 * pixel, 10 * pixel, 0.1f * s});
-            Letters(trims_, b.sign, 3.75f * s, -0.14f * s, pixel, b.awning);
+            trims.SetColor(P::kCream).Box({0, 3.75f * s, -0.08f * s},
+                                          {6 * n * pixel + 4 * pixel, 10 * pixel, 0.1f * s});
+            Letters(trims, Placement(front, yaw, 1.0f), b.sign, 3.75f * s, -0.14f * s, pixel, b.awning);
         }
     }
-    trims_.ResetPlacement();
+    trims.ResetPlacement();
     if (b.isSolid) AddSolid("Building", front, yaw, {0, h * 0.5f, d * 0.5f}, {w, h, d});
 }
 
@@ -211,6 +223,37 @@ void StreetKit::AddLine(const Vec3& a, const Vec3& b, float widthMetres, const C
 
 void StreetKit::AddPatch(const Vec3& center, const Vec2& size, const Color& color) {
     walks_.SetColor(color).Plane(center + Vec3(0, 0.005f * scale_, 0), size, 2.0f);
+}
+
+void StreetKit::AddStain(const Vec3& center, float radius, const Color& color) {
+    // Lobes from the position, so every stain differs but a layout always looks the same.
+    const float seed = center.x * 1.7f + center.z * 2.3f;
+    std::vector<Vec2> outline;
+    for (int i = 0; i < 10; ++i) {
+        const float a = i * 0.6283f;
+        const float r =
+            radius * (0.7f + 0.3f * std::sin(seed + i * 2.1f) + 0.15f * std::cos(seed * 0.7f + i * 3.7f));
+        outline.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    marks_.Place(center);
+    marks_.SetColor(color).ExtrudedPolygon(outline, 0.0f, 0.012f * scale_);
+    marks_.ResetPlacement();
+}
+
+void StreetKit::AddManhole(const Vec3& center) {
+    At(marks_, center, 0);
+    marks_.SetColor(P::kMetal).Cylinder({0, 0.01f, 0}, 0.4f, 0.02f, 12);
+    marks_.SetColor(P::kTyre)
+        .Box({0, 0.025f, 0}, {0.5f, 0.01f, 0.06f})
+        .Box({0, 0.025f, 0}, {0.06f, 0.01f, 0.5f});
+    marks_.ResetPlacement();
+}
+
+void StreetKit::AddArrow(const Vec3& center, float yaw) {
+    At(marks_, center, yaw);
+    marks_.SetColor(P::kRoadWhite).Plane({0, 0.01f, -0.6f}, {0.3f, 2.4f});
+    marks_.ExtrudedPolygon({{-0.55f, 0.6f}, {0.55f, 0.6f}, {0, 1.6f}}, 0.0f, 0.01f);
+    marks_.ResetPlacement();
 }
 
 void StreetKit::AddLamp(const Vec3& base, float yaw) {
@@ -337,7 +380,7 @@ void StreetKit::AddKiosk(const Vec3& base, float yaw, const char* sign) {
     trims_.SetColor(Color{1, 1, 1}).Box({0, -0.12f, -1.45f}, {2.9f, 0.2f, 0.04f});
     At(trims_, base, yaw);
     trims_.SetColor(P::kCream).Box({0, 3.0f, -0.75f}, {2.6f, 0.6f, 0.1f});
-    if (sign) Letters(trims_, sign, 3.0f, -0.82f, 0.07f, P::kAwningRed);
+    if (sign) Letters(trims_, Placement(base, yaw, scale_), sign, 3.0f, -0.82f, 0.07f, P::kAwningRed);
     trims_.SetColor(P::kMetal).Box({1.6f, 0.6f, -0.6f}, {0.5f, 1.2f, 0.3f});
     trims_.SetColor(P::kCarYellow).Box({1.6f, 0.9f, -0.77f}, {0.42f, 0.5f, 0.04f});
     trims_.ResetPlacement();
@@ -360,8 +403,8 @@ void StreetKit::AddBarricade(const Vec3& center, float length, float yaw) {
         // Fence posts and wire panels above.
         trims_.SetColor(P::kMetal).Box({x - 0.5f * step, 1.5f * s, 0}, {0.08f * s, 1.9f * s, 0.08f * s});
         trims_.Box({x, 2.4f * s, 0}, {step, 0.06f * s, 0.06f * s});
-        for (int k = 1; k < 6; ++k)
-            trims_.Box({x - 0.5f * step + step * k / 6.0f, 1.6f * s, 0}, {0.03f * s, 1.6f * s, 0.03f * s});
+        for (int k = 1; k < 3; ++k)
+            trims_.Box({x - 0.5f * step + step * k / 3.0f, 1.6f * s, 0}, {0.03f * s, 1.6f * s, 0.03f * s});
     }
     trims_.SetColor(P::kMetal).Box({0.5f * length, 1.5f * s, 0}, {0.08f * s, 1.9f * s, 0.08f * s});
     trims_.ResetPlacement();
@@ -377,7 +420,7 @@ void StreetKit::AddSignBoard(const Vec3& base, float yaw, const char* text, cons
         .Box({-0.4f * w, 1.6f, 0.05f}, {0.12f, 3.2f, 0.12f})
         .Box({0.4f * w, 1.6f, 0.05f}, {0.12f, 3.2f, 0.12f});
     trims_.SetColor(board).Box({0, 3.0f, 0}, {w, 10 * pixel, 0.12f});
-    Letters(trims_, text, 3.0f, -0.08f, pixel, ink);
+    Letters(trims_, Placement(base, yaw, scale_), text, 3.0f, -0.08f, pixel, ink);
     trims_.ResetPlacement();
     AddSolid("SignPost", base, yaw, {-0.4f * w * scale_, 0.5f * scale_, 0.05f * scale_},
              Vec3(0.2f, 1.0f, 0.2f) * scale_);
@@ -390,6 +433,11 @@ void StreetKit::BuildMeshes(World& w, GameObject* parent) {
         TextureFactory::Windows("Facade", 64, {1, 1, 1}, Color{0.3f, 0.4f, 0.55f}, Color{0.82f, 0.82f, 0.8f});
     const auto paving = TextureFactory::Checker("Paving", 64, {1, 1, 1}, {0.9f, 0.9f, 0.88f}, 2);
     if (walls_.VertexCount()) Static(w, parent, "Facades", walls_.Build("Facades"), Textured(facade), true);
+    // The distant city is far from every shadow the camera sees.
+    if (farWalls_.VertexCount())
+        Static(w, parent, "FarFacades", farWalls_.Build("FarFacades"), Textured(facade), false);
+    if (farTrims_.VertexCount())
+        Static(w, parent, "FarTrims", farTrims_.Build("FarTrims"), Material{}, false);
     if (trims_.VertexCount()) Static(w, parent, "Trims", trims_.Build("Trims"), Material{}, true);
     if (walks_.VertexCount())
         Static(w, parent, "Sidewalks", walks_.Build("Sidewalks"), Textured(paving), true);

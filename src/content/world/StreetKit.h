@@ -1,5 +1,6 @@
 // The city-street kit: buildings with shop fronts, sidewalks, markings and street furniture, merged into
-// one mesh per material, with a box collider for every solid piece.
+// one mesh per material (and one per material for the distant city), with a box collider for every
+// solid piece.
 #pragma once
 
 #include <string>
@@ -52,6 +53,12 @@ public:
     // A painted or grass patch on the ground (no kerb).
     void AddPatch(const Vec3& center, const Vec2& size, const Color& color);
 
+    // A flat irregular stain (blood, oil) of about `radius` world units.
+    void AddStain(const Vec3& center, float radius, const Color& color);
+    void AddManhole(const Vec3& center);
+    // A painted lane arrow pointing along local +z.
+    void AddArrow(const Vec3& center, float yaw);
+
     // A street lamp; its arm reaches along local +z.
     void AddLamp(const Vec3& base, float yaw);
     void AddTree(const Vec3& base, float size);
@@ -71,6 +78,9 @@ public:
     // A free-standing sign board on two posts, the text facing local -z.
     void AddSignBoard(const Vec3& base, float yaw, const char* text, const Color& board, const Color& ink);
 
+    // Buildings added while distant go to meshes that cast no shadow (the city beyond the play area).
+    void SetDistant(bool distant) { distant_ = distant; }
+
     // Points a lamp's light sits at (world), in the order the lamps were added.
     const std::vector<Vec3>& LampLights() const { return lampLights_; }
     const std::vector<Solid>& Solids() const { return solids_; }
@@ -85,12 +95,15 @@ private:
     // Places the next shapes at `at` turned by `yaw`, with metres scaled to world units.
     void At(MeshBuilder& b, const Vec3& at, float yaw) const;
     void AddSolid(const char* name, const Vec3& at, float yaw, const Vec3& localCenter, const Vec3& size);
-    // Block letters of `text`, each pixel a small box, centred on local (0, y) in the current placement,
-    // facing local -z; `pixel` is the letter pixel in the placement's units.
-    void Letters(MeshBuilder& b, const char* text, float y, float z, float pixel, const Color& ink);
+    static Mat4 Placement(const Vec3& at, float yaw, float scale);
+    // Block letters of `text` centred on (0, y, z) of `base`, facing its -z; `pixel` is a letter pixel
+    // in base units. Leaves the builder placed at `base`.
+    void Letters(MeshBuilder& b, const Mat4& base, const char* text, float y, float z, float pixel,
+                 const Color& ink);
 
     float scale_;
-    MeshBuilder walls_, trims_, marks_, walks_, glass_;
+    MeshBuilder walls_, trims_, marks_, walks_, glass_, farWalls_, farTrims_;
+    bool distant_ = false;
     std::vector<Vec3> lampLights_;
     std::vector<Solid> solids_;
 };

@@ -72,8 +72,8 @@ TEST_F(Map1LayoutTest, BarricadesBuildingsAndSolidPropsCloseWhatTheyCover) {
         {"south fence", {3, kY, -14.9f}, {3, kY, -17.0f}},
         {"shop block south-east", {8.5f, kY, -12.7f}, {8.5f, kY, -8.5f}},
         {"burger bar north-west", {-7.0f, kY, 5.0f}, {-7.0f, kY, 7.5f}},
-        {"kiosk", {5.3f, kY, 5.3f}, {6.3f, kY, 6.3f}},
-        {"parked car", {2.9f, kY, 9.0f}, {3.9f, kY, 9.0f}},
+        {"kiosk", {3.9f, kY, 3.9f}, {5.0f, kY, 5.0f}},
+        {"parked car", {1.6f, kY, 9.0f}, {2.65f, kY, 9.0f}},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Reachable(centre, c.inside)) << c.what;
@@ -89,9 +89,9 @@ TEST_F(Map1LayoutTest, SolidPropsHaveCollidersAndWalkThroughSceneryDoesNot) {
         bool solid;
     };
     const Case cases[] = {
-        {"parked car", {3.9f, 9.0f}, true},    {"kiosk", {6.3f, 6.3f}, true},
-        {"bench", {8.5f, 5.35f}, true},        {"traffic cone", {-2.0f, 7.4f}, false},
-        {"zebra crossing", {0, 5.05f}, false}, {"sidewalk kerb", {4.65f, 8.0f}, false},
+        {"parked car", {2.65f, 9.0f}, true},   {"kiosk", {5.0f, 5.0f}, true},
+        {"bench", {8.5f, 4.6f}, true},         {"traffic cone", {-1.6f, 7.4f}, false},
+        {"zebra crossing", {0, 3.65f}, false}, {"sidewalk kerb", {3.25f, 8.0f}, false},
         {"shop awning", {-7.0f, 5.2f}, false},
     };
     for (const Case& c : cases) {
