@@ -114,7 +114,12 @@ constexpr PropRow kTrees[] = {
 constexpr PropRow kBenches[] = {{8.5f, 4.6f, 0}, {11.9f, 8.0f, -90}, {-14.7f, 9.5f, -90}};
 constexpr PropRow kHydrants[] = {{-kKerbSide, 10.5f, 0}, {6.5f, -kKerbSide, 0}, {14.6f, -5.3f, 0}};
 constexpr PropRow kBins[] = {{7.4f, 3.6f, 0}, {-3.6f, -10.5f, 1}, {-13.0f, 14.6f, 0}, {12.2f, -14.6f, 1}};
-constexpr PropRow kPlanters[] = {{8.6f, 8.6f, 0}, {-11.0f, 4.2f, 0}};
+constexpr PropRow kPlanters[] = {{8.6f, 8.6f, 0}, {-11.9f, 4.2f, 0}};
+// Signals on the four corners of the crossroads, each facing the traffic coming in on its right.
+constexpr PropRow kSignals[] = {{kKerbSide, kKerbSide, 180},
+                                {-kKerbSide, kKerbSide, 90},
+                                {-kKerbSide, -kKerbSide, 0},
+                                {kKerbSide, -kKerbSide, -90}};
 constexpr PropRow kCones[] = {{-1.6f, 7.4f, 10}, {-0.9f, 8.3f, 50}, {-2.2f, 8.9f, 80}, {-1.5f, 9.9f, 20}};
 // Stains and wear on the road: x, z, radius.
 constexpr PropRow kBlood[] = {
@@ -250,7 +255,8 @@ void Map1Layout::BuildLayout(World& w) {
     const float span = 2 * kHalfSize + 2;
     GameObject* ground = w.CreateObject("Ground", city);
     ground->transform().SetPosition({0, kGroundY, 0});
-    const auto asphalt = TextureFactory::Noise("MapAsphalt", 128, {0.82f, 0.82f, 0.84f}, {1, 1, 1}, 32, 3);
+    const auto asphalt =
+        TextureFactory::Noise("MapAsphalt", 128, {0.66f, 0.68f, 0.72f}, {1, 0.98f, 0.94f}, 24, 3);
     MeshBuilder gm;
     gm.SetUvScale(0.25f).SetColor(P::kAsphalt).Plane({0, 0, 0}, {220, 220}, 2.5f);
     ground->AddComponent<MeshRenderer>(gm.Build("MapGround"), Textured(asphalt))->castShadows = false;
@@ -261,10 +267,12 @@ void Map1Layout::BuildLayout(World& w) {
     StreetKit kit(kMetre);
     // Sidewalks round the inner blocks and along the boundary rows.
     const float walkOut = kBlockFar + 0.9f, walkIn = kRoadHalf;
+    // The plaza (north-east) is paved in warm sandstone, the shop blocks in grey.
     for (int sx = -1; sx <= 1; sx += 2)
         for (int sz = -1; sz <= 1; sz += 2)
             kit.AddSidewalk({sx * 0.5f * (walkIn + walkOut), y, sz * 0.5f * (walkIn + walkOut)},
-                            {walkOut - walkIn, walkOut - walkIn});
+                            {walkOut - walkIn, walkOut - walkIn},
+                            sx > 0 && sz > 0 ? Color{0.86f, 0.74f, 0.58f} : P::kSidewalk);
     const float rowWalk = kRowFront - 1.0f, rowMid = 0.5f * (kRoadHalf + kRowFront);
     for (int s = -1; s <= 1; s += 2) {
         kit.AddSidewalk({s * rowMid, y, kRowFront - 0.5f}, {kRowFront - kRoadHalf, 1.0f});
@@ -279,6 +287,20 @@ void Map1Layout::BuildLayout(World& w) {
     kit.AddCrossing({0, y, -cross}, 2 * kRoadHalf, 0.9f, 90);
     kit.AddCrossing({cross, y, 0}, 2 * kRoadHalf, 0.9f, 0);
     kit.AddCrossing({-cross, y, 0}, 2 * kRoadHalf, 0.9f, 0);
+    // A yellow box junction in the middle, red bus lanes along the kerbs of the north-south road.
+    for (int d = -1; d <= 1; d += 2) {
+        kit.AddLine({-kRoadHalf + 0.3f, y, d * (kRoadHalf - 0.3f)},
+                    {kRoadHalf - 0.3f, y, d * (kRoadHalf - 0.3f)}, 0.15f, P::kRoadLine);
+        kit.AddLine({d * (kRoadHalf - 0.3f), y, -kRoadHalf + 0.3f},
+                    {d * (kRoadHalf - 0.3f), y, kRoadHalf - 0.3f}, 0.15f, P::kRoadLine);
+        kit.AddLine({-kRoadHalf + 0.3f, y, d * (kRoadHalf - 0.3f)},
+                    {kRoadHalf - 0.3f, y, -d * (kRoadHalf - 0.3f)}, 0.15f, P::kRoadLine);
+        for (int side = -1; side <= 1; side += 2) {
+            const float x = side * (kRoadHalf - 0.45f);
+            const float z0 = d * (cross + 1.4f), z1 = d * (kBlockFar + 0.9f);
+            kit.AddPatch({x, y, 0.5f * (z0 + z1)}, {0.9f, std::abs(z1 - z0)}, {0.62f, 0.26f, 0.22f});
+        }
+    }
     for (int s = -1; s <= 1; s += 2) {
         const float stop = s * (cross + 0.75f);
         kit.AddLine({0, y, stop}, {-s * kRoadHalf, y, stop}, 0.4f, P::kRoadWhite);
@@ -317,8 +339,13 @@ void Map1Layout::BuildLayout(World& w) {
         kit.AddArrow({s * 0.5f * kRoadHalf, y, s * -8.0f}, s > 0 ? 180.0f : 0.0f);
         kit.AddArrow({s * 8.0f, y, s * 0.5f * kRoadHalf}, s > 0 ? -90.0f : 90.0f);
     }
+    for (const PropRow& p : kSignals) kit.AddTrafficLight({p.x, walk, p.z}, p.value);
+    kit.AddBusStop({-9.5f, walk, 4.1f}, 0);
+    kit.AddFlowerBed({7.0f, walk, 9.6f}, {0.6f, 2.4f});
+    kit.AddFlowerBed({10.2f, walk, 7.0f}, {2.0f, 0.6f});
     kit.AddBarrel({-13.4f, y, -11.0f}, P::kCarRed);
     kit.AddBarrel({-12.8f, y, -11.5f}, P::kAwningBlue);
+    kit.AddBarrel({4.6f, walk, -4.4f}, P::kMetal);
     kit.AddSignBoard({10.5f, walk, 11.9f}, 0, "DEADWAVE FM", P::kAwningBlue, P::kCream);
 
     // The solid pieces inside the walls are baked; the city beyond has no colliders.
@@ -327,6 +354,11 @@ void Map1Layout::BuildLayout(World& w) {
     GameObject* scenery = w.CreateObject("Scenery");
     scenery->AddComponent<NavMeshModifier>(NavArea::Ignore);
     kit.BuildMeshes(w, scenery);
+    // The wreck at the crossroads and a barrel in the west street still burn.
+    StreetKit::AddFire(w, scenery, {kCars[6].x, y + 1.0f * kMetre, kCars[6].z}, 2.0f * kMetre,
+                       8.0f);  // a car burns bigger than a barrel
+    StreetKit::AddFire(w, scenery, {-13.4f, y + 1.15f * kMetre, -11.0f}, kMetre, 4.0f);
+    StreetKit::AddFire(w, scenery, {4.6f, walk + 1.15f * kMetre, -4.4f}, kMetre, 5.0f);
 }
 
 }  // namespace dw

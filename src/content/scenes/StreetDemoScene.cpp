@@ -16,7 +16,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 
 namespace dw {
@@ -82,45 +81,6 @@ StreetKit::Building Spec(const BuildingSpec& b) {
     return k;
 }
 
-void AddFire(World& w, const Vec3& at) {
-    GameObject* fire = w.CreateObject("BarrelFire");
-    fire->transform().SetPosition(at);
-    fire->transform().SetEulerAngles({-90, 0, 0});  // forward points up
-    auto* flames = fire->AddComponent<ParticleSystem>();
-    flames->looping = true;
-    flames->maxParticles = 80;
-    flames->rateOverTime = 40;
-    flames->startLifetime = {0.4f, 0.8f};
-    flames->startSpeed = {1.0f, 2.0f};
-    flames->startSize = {0.35f, 0.6f};
-    flames->startColor = P::kFire;
-    flames->startColorAlt = {1.0f, 0.9f, 0.4f};
-    flames->sizeOverLifeEnd = 0.2f;
-    flames->shapeRadius = 0.25f;
-    flames->coneAngle = 12;
-    flames->additive = true;
-    GameObject* smoke = w.CreateObject("Smoke", fire);
-    smoke->transform().SetLocalPosition({0, 0, 0.6f});
-    auto* s = smoke->AddComponent<ParticleSystem>();
-    s->looping = true;
-    s->maxParticles = 60;
-    s->rateOverTime = 12;
-    s->startLifetime = {2.0f, 3.0f};
-    s->startSpeed = {0.8f, 1.4f};
-    s->startSize = {0.5f, 0.8f};
-    s->startColor = {P::kSmoke.r, P::kSmoke.g, P::kSmoke.b, 0.55f};
-    s->startColorAlt = {0.45f, 0.45f, 0.47f, 0.45f};
-    s->sizeOverLifeEnd = 3.0f;
-    s->coneAngle = 15;
-    s->drag = 0.2f;
-    GameObject* glow = w.CreateObject("FireLight", fire);
-    glow->transform().SetLocalPosition({0, 0, 0.8f});
-    auto* l = glow->AddComponent<Light>();
-    l->type = LightType::Point;
-    l->color = P::kFire;
-    l->intensity = 1.6f;
-    l->range = 6.0f;
-}
 }  // namespace
 
 void StreetDemoScene::Build(World& w, int figures) {
@@ -211,7 +171,7 @@ void StreetDemoScene::Build(World& w, int figures) {
         light->intensity = 0.7f;
         light->range = 8.0f;
     }
-    AddFire(w, {-1.0f, 1.15f, -3.2f});
+    StreetKit::AddFire(w, nullptr, {-1.0f, 1.15f, -3.2f}, 1.0f, 6.0f);
 
     // The crowd: every kind in turn, spread over the road and walks, walking along the street.
     for (int i = 0; i < figures; ++i) {

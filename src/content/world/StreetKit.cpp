@@ -10,7 +10,9 @@
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshModifier.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace dw {
 
@@ -179,9 +181,9 @@ void StreetKit::AddBuilding(const Building& b, const Vec3& front, float yaw) {
     if (b.isSolid) AddSolid("Building", front, yaw, {0, h * 0.5f, d * 0.5f}, {w, h, d});
 }
 
-void StreetKit::AddSidewalk(const Vec3& center, const Vec2& size) {
+void StreetKit::AddSidewalk(const Vec3& center, const Vec2& size, const Color& paving) {
     const float kh = kKerbHeight * scale_, kw = kKerbWidth * scale_;
-    walks_.SetColor(P::kSidewalk).Box(center + Vec3(0, kh * 0.5f, 0), {size.x - 2 * kw, kh, size.y - 2 * kw});
+    walks_.SetColor(paving).Box(center + Vec3(0, kh * 0.5f, 0), {size.x - 2 * kw, kh, size.y - 2 * kw});
     walks_.SetColor(P::kCurb);
     walks_.Box(center + Vec3(0, kh * 0.5f, 0.5f * (size.y - kw)), {size.x, kh + 0.01f * scale_, kw});
     walks_.Box(center + Vec3(0, kh * 0.5f, -0.5f * (size.y - kw)), {size.x, kh + 0.01f * scale_, kw});
@@ -426,6 +428,99 @@ void StreetKit::AddSignBoard(const Vec3& base, float yaw, const char* text, cons
              Vec3(0.2f, 1.0f, 0.2f) * scale_);
     AddSolid("SignPost", base, yaw, {0.4f * w * scale_, 0.5f * scale_, 0.05f * scale_},
              Vec3(0.2f, 1.0f, 0.2f) * scale_);
+}
+
+void StreetKit::AddTrafficLight(const Vec3& base, float yaw) {
+    At(trims_, base, yaw);
+    trims_.SetColor(P::kMetal).Cylinder({0, 1.6f, 0}, 0.08f, 3.2f, 8).Cylinder({0, 0.1f, 0}, 0.16f, 0.2f, 8);
+    trims_.SetColor(P::kBlack).Box({0, 2.75f, -0.12f}, {0.34f, 0.95f, 0.26f});
+    const Color lamps[] = {P::kCarRed, P::kCarYellow, P::kLeaf};
+    for (int i = 0; i < 3; ++i)
+        trims_.SetColor(lamps[i]).Box({0, 3.05f - 0.3f * i, -0.26f}, {0.2f, 0.2f, 0.04f});
+    trims_.SetColor(P::kCarYellow).Box({0, 1.1f, 0.09f}, {0.22f, 0.3f, 0.12f});  // the button box
+    trims_.ResetPlacement();
+    AddSolid("TrafficLight", base, yaw, {0, 1.0f * scale_, 0}, Vec3(0.32f, 2.0f, 0.32f) * scale_);
+}
+
+void StreetKit::AddBusStop(const Vec3& base, float yaw) {
+    At(trims_, base, yaw);
+    // A shelter open towards local -z: back glass, roof, a bench inside and a sign post.
+    trims_.SetColor(P::kMetal)
+        .Box({-1.4f, 1.2f, 0.5f}, {0.08f, 2.4f, 0.08f})
+        .Box({1.4f, 1.2f, 0.5f}, {0.08f, 2.4f, 0.08f})
+        .Box({-1.4f, 1.2f, -0.5f}, {0.08f, 2.4f, 0.08f})
+        .Box({1.4f, 1.2f, -0.5f}, {0.08f, 2.4f, 0.08f});
+    trims_.SetColor(P::kAwningBlue).Box({0, 2.45f, 0}, {3.1f, 0.12f, 1.3f});
+    trims_.SetColor(Lerp(P::kGlass, Color{1, 1, 1}, 0.35f)).Box({0, 1.35f, 0.5f}, {2.7f, 1.7f, 0.05f});
+    trims_.SetColor(P::kCarYellow).Box({-0.9f, 1.4f, 0.47f}, {0.8f, 1.2f, 0.04f});  // a poster
+    trims_.SetColor(P::kWood).Box({0.3f, 0.5f, 0.25f}, {1.8f, 0.08f, 0.4f});
+    trims_.SetColor(P::kMetal).Box({1.9f, 1.3f, -0.6f}, {0.08f, 2.6f, 0.08f});
+    trims_.SetColor(P::kCream).Box({1.9f, 2.55f, -0.6f}, {0.55f, 0.55f, 0.06f});
+    trims_.ResetPlacement();
+    Letters(trims_, Placement(base, yaw, scale_), "BUS", 2.55f, -0.64f, 0.06f, P::kAwningBlue);
+    trims_.ResetPlacement();
+    AddSolid("BusStop", base, yaw, {0, 1.25f * scale_, 0.5f * scale_}, Vec3(2.9f, 2.5f, 0.2f) * scale_);
+    AddSolid("BusStop", base, yaw, {0.3f * scale_, 0.25f * scale_, 0.25f * scale_},
+             Vec3(1.8f, 0.5f, 0.4f) * scale_);
+}
+
+void StreetKit::AddFlowerBed(const Vec3& center, const Vec2& size) {
+    // A raised bed of soil edged in kerb stone with rows of flowers; low enough to walk round, so solid.
+    const float s = scale_;
+    trims_.SetColor(P::kCurb).Box(center + Vec3(0, 0.15f * s, 0), {size.x, 0.3f * s, size.y});
+    trims_.SetColor(Color{0.36f, 0.25f, 0.16f})
+        .Box(center + Vec3(0, 0.31f * s, 0), {size.x - 0.2f * s, 0.04f * s, size.y - 0.2f * s});
+    const Color flowers[] = {P::kAwningRed, P::kCarYellow, P::kShirtPurple, P::kShirtWhite, P::kShirtOrange};
+    const float step = 0.45f * s;
+    int k = 0;
+    for (float x = -0.5f * size.x + 0.3f * s; x < 0.5f * size.x - 0.2f * s; x += step)
+        for (float z = -0.5f * size.y + 0.3f * s; z < 0.5f * size.y - 0.2f * s; z += step, ++k) {
+            const Vec3 at = center + Vec3(x, 0.33f * s, z);
+            trims_.SetColor(P::kLeafDark).Box(at + Vec3(0, 0.12f * s, 0), Vec3(0.18f, 0.24f, 0.18f) * s);
+            trims_.SetColor(flowers[(k * 3 + k / 4) % 5])
+                .Box(at + Vec3(0, 0.3f * s, 0), Vec3(0.22f, 0.14f, 0.22f) * s);
+        }
+    solids_.push_back({"FlowerBed", center + Vec3(0, 0.2f * s, 0), {size.x, 0.4f * s, size.y}, 0});
+}
+
+void StreetKit::AddFire(World& w, GameObject* parent, const Vec3& at, float scale, float glowRange) {
+    GameObject* fire = w.CreateObject("BarrelFire", parent);
+    fire->transform().SetPosition(at);
+    fire->transform().SetEulerAngles({-90, 0, 0});  // forward points up
+    auto* flames = fire->AddComponent<ParticleSystem>();
+    flames->looping = true;
+    flames->maxParticles = 80;
+    flames->rateOverTime = 40;
+    flames->startLifetime = {0.4f, 0.8f};
+    flames->startSpeed = Vec2(1.0f, 2.0f) * scale;
+    flames->startSize = Vec2(0.35f, 0.6f) * scale;
+    flames->startColor = P::kFire;
+    flames->startColorAlt = {1.0f, 0.9f, 0.4f};
+    flames->sizeOverLifeEnd = 0.2f;
+    flames->shapeRadius = 0.25f * scale;
+    flames->coneAngle = 12;
+    flames->additive = true;
+    GameObject* smoke = w.CreateObject("Smoke", fire);
+    smoke->transform().SetLocalPosition({0, 0, 0.6f * scale});
+    auto* s = smoke->AddComponent<ParticleSystem>();
+    s->looping = true;
+    s->maxParticles = 60;
+    s->rateOverTime = 12;
+    s->startLifetime = {2.0f, 3.0f};
+    s->startSpeed = Vec2(0.8f, 1.4f) * scale;
+    s->startSize = Vec2(0.5f, 0.8f) * scale;
+    s->startColor = {P::kSmoke.r, P::kSmoke.g, P::kSmoke.b, 0.55f};
+    s->startColorAlt = {0.45f, 0.45f, 0.47f, 0.45f};
+    s->sizeOverLifeEnd = 3.0f;
+    s->coneAngle = 15;
+    s->drag = 0.2f;
+    GameObject* glow = w.CreateObject("FireLight", fire);
+    glow->transform().SetLocalPosition({0, 0, 0.8f * scale});
+    auto* l = glow->AddComponent<Light>();
+    l->type = LightType::Point;
+    l->color = P::kFire;
+    l->intensity = 2.0f;
+    l->range = glowRange;
 }
 
 void StreetKit::BuildMeshes(World& w, GameObject* parent) {

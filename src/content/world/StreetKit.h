@@ -43,7 +43,7 @@ public:
     // (yaw 0: the front faces -z).
     void AddBuilding(const Building& b, const Vec3& front, float yaw);
     // A slab of paving with a kerb round its rim; `center` is on the road surface.
-    void AddSidewalk(const Vec3& center, const Vec2& size);
+    void AddSidewalk(const Vec3& center, const Vec2& size, const Color& paving = {0.74f, 0.72f, 0.68f});
     // Zebra stripes across a road: `center` on the road, the walk along local z, `width` across it.
     void AddCrossing(const Vec3& center, float length, float width, float yaw);
     // A dashed centre line from `a` to `b` (on the road surface).
@@ -80,6 +80,16 @@ public:
 
     // Buildings added while distant go to meshes that cast no shadow (the city beyond the play area).
     void SetDistant(bool distant) { distant_ = distant; }
+
+    // Traffic signals on a pole, facing local -z.
+    void AddTrafficLight(const Vec3& base, float yaw);
+    // A bus shelter open towards local -z.
+    void AddBusStop(const Vec3& base, float yaw);
+    // A raised bed of flowers, axis-aligned, `size` in world units.
+    void AddFlowerBed(const Vec3& center, const Vec2& size);
+    // Flames, smoke and a glow lighting `glowRange` world units round `at` (world), sized by `scale`
+    // (world units per metre).
+    static void AddFire(World& w, GameObject* parent, const Vec3& at, float scale, float glowRange);
 
     // Points a lamp's light sits at (world), in the order the lamps were added.
     const std::vector<Vec3>& LampLights() const { return lampLights_; }
