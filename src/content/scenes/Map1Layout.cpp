@@ -40,8 +40,8 @@ struct BuildingRow {
 };
 constexpr BuildingRow kBuildings[] = {
     // Inner blocks, low so the camera above and behind the hero sees over them.
-    {-7.0f, kBlockNear, 0, 3.0f, 6.0f, 2.1f, P::kBrick, P::kAwningRed, true, "BOLT BURGER"},
-    {-10.0f, kBlockNear, 0, 3.0f, 6.0f, 2.4f, P::kCream, P::kAwningBlue, true, "BOOKS"},
+    {-7.0f, kBlockNear, 0, 3.0f, 6.0f, 1.9f, P::kBrick, P::kAwningRed, true, "BOLT BURGER"},
+    {-10.0f, kBlockNear, 0, 3.0f, 6.0f, 2.1f, P::kCream, P::kAwningBlue, true, "BOOKS"},
     {7.0f, -kBlockFar, 0, 3.0f, 6.0f, 2.5f, P::kSand, P::kAwningBlue, true, "SUNNY MART"},  // "OfficeSE"
     {10.0f, -kBlockFar, 0, 3.0f, 6.0f, 2.2f, P::kMint, P::kAwningRed, true, "PIXEL PIZZA"},
     {-8.5f, -kBlockFar, 0, 6.0f, 6.0f, 2.3f, P::kSlate, P::kAwningRed, true, "TOP TYRES"},
@@ -136,8 +136,8 @@ void Map1Layout::BuildAtmosphere(World& w) {
     // Ambient bright enough that figures in a building's shadow keep their colours and faces.
     RenderSettings::ambientLight = {0.60f, 0.64f, 0.74f};
     RenderSettings::fogColor = Palette::kSky;
-    RenderSettings::fogStartDistance = 30.0f;
-    RenderSettings::fogEndDistance = 95.0f;
+    RenderSettings::fogStartDistance = 24.0f;
+    RenderSettings::fogEndDistance = 60.0f;
     GameObject* sun = w.CreateObject("Sun");
     sun->transform().SetEulerAngles({58, -40, 0});
     auto* light = sun->AddComponent<Light>();
@@ -182,10 +182,10 @@ constexpr Color kWallColors[] = {P::kBrick, P::kSand, P::kTeal, P::kCream, P::kS
 // What lies beyond the walls: the streets run on between shop rows, and blocks of a denser city fill
 // the distance until the fog takes them.
 void BuildBeyond(StreetKit& kit, float y) {
-    kit.SetDistant(true);
-    const float far = 90.0f;
+    const float far = 58.0f;  // the fog has swallowed everything by here
     const Vec3 dirs[] = {{0, 0, 1}, {1, 0, 0}, {-1, 0, 0}, {0, 0, -1}};
     for (const Vec3& dir : dirs) {
+        kit.BeginDistrict();
         const Vec3 side(dir.z, 0, -dir.x);  // to the right of the street, walking out
         StreetBeyond(kit, Vec3(0, y, 0) + dir * (kHalfSize + 0.9f), Vec3(0, y, 0) + dir * far);
         // Shop rows on both sides, facing the street, from just past the boundary rows outwards.
@@ -201,6 +201,7 @@ void BuildBeyond(StreetKit& kit, float y) {
                 b.wall = kWallColors[(i * 5 + (s + 1) + static_cast<int>(dir.x * 2 + dir.z * 3 + 6)) % 6];
                 b.awning = (i + s) % 2 ? P::kAwningRed : P::kAwningBlue;
                 b.hasAwning = (i % 3) != 1;
+                b.hasShopFront = i < 3;  // the ones seen through the barricades
                 b.isSolid = false;
                 const Vec3 front = Vec3(0, y, 0) + dir * (t + 0.5f * wdt) + side * (s * (kRoadHalf + 1.9f));
                 // The front faces the street: towards -side for s = +1.
@@ -213,25 +214,36 @@ void BuildBeyond(StreetKit& kit, float y) {
         }
     }
     // The distant city: a block grid in the four quarters between the streets.
-    for (int gx = -8; gx <= 8; ++gx) {
-        for (int gz = -8; gz <= 8; ++gz) {
-            const float cx = gx * 10.0f + (gx > 0 ? 5.0f : -5.0f), cz = gz * 10.0f + (gz > 0 ? 5.0f : -5.0f);
-            if (gx == 0 || gz == 0) continue;
-            if (std::abs(cx) < 20 || std::abs(cz) < 20) continue;
-            if (glm::length(Vec2(cx, cz)) > far) continue;
-            StreetKit::Building b;
-            b.width = 7.0f + Hash(gx, gz) * 1.5f;
-            b.depth = 7.0f + Hash(gz, gx) * 1.5f;
-            b.height = 7.0f + 14.0f * Hash(gx * 3, gz * 7);
-            b.wall = kWallColors[static_cast<unsigned>(gx * 7 + gz * 13 + 100) % 6];
-            b.hasShopFront = false;
-            b.isSolid = false;
-            kit.AddBuilding(b, {cx, y, cz - 0.5f * b.depth}, 0);
+    for (int q = 0; q < 4; ++q) {
+        kit.BeginDistrict();
+        const int sx = q & 1 ? 1 : -1, sz = q & 2 ? 1 : -1;
+        for (int ix = 1; ix <= 5; ++ix) {
+            for (int iz = 1; iz <= 5; ++iz) {
+                const int gx = sx * ix, gz = sz * iz;
+                const float cx = gx * 10.0f + (gx > 0 ? 5.0f : -5.0f),
+                            cz = gz * 10.0f + (gz > 0 ? 5.0f : -5.0f);
+                if (std::abs(cx) < 20 || std::abs(cz) < 20) continue;
+                if (glm::length(Vec2(cx, cz)) > far) continue;
+                StreetKit::Building b;
+                b.width = 7.0f + Hash(gx, gz) * 1.5f;
+                b.depth = 7.0f + Hash(gz, gx) * 1.5f;
+                b.height = 7.0f + 14.0f * Hash(gx * 3, gz * 7);
+                b.wall = kWallColors[static_cast<unsigned>(gx * 7 + gz * 13 + 100) % 6];
+                b.hasShopFront = false;
+                b.isSolid = false;
+                kit.AddBuilding(b, {cx, y, cz - 0.5f * b.depth}, 0);
+            }
         }
     }
-    kit.SetDistant(false);
+    kit.EndDistricts();
     // Behind the south fence: a car park and a strip of park.
     kit.AddPatch({0, y, -24.5f}, {30, 7}, P::kGrass);
+    // A grass verge with young trees right behind the fence, either side of the road.
+    for (int s = -1; s <= 1; s += 2) {
+        const float cx = s * 0.5f * (kRoadHalf + 1.9f + kHalfSize + 1.0f);
+        kit.AddPatch({cx, y, -16.6f}, {kHalfSize + 1.0f - kRoadHalf - 1.9f, 1.0f}, P::kGrass);
+        for (float x = kRoadHalf + 3.0f; x < kHalfSize; x += 4.5f) kit.AddTree({s * x, y, -16.6f}, 0.8f);
+    }
     for (int i = -6; i <= 6; ++i)
         kit.AddLine({i * 1.5f, y, -19.0f}, {i * 1.5f, y, -17.0f}, 0.12f, P::kRoadWhite);
 }
@@ -354,10 +366,9 @@ void Map1Layout::BuildLayout(World& w) {
     GameObject* scenery = w.CreateObject("Scenery");
     scenery->AddComponent<NavMeshModifier>(NavArea::Ignore);
     kit.BuildMeshes(w, scenery);
-    // The wreck at the crossroads and a barrel in the west street still burn.
+    // The wreck at the crossroads and a barrel by it still burn.
     StreetKit::AddFire(w, scenery, {kCars[6].x, y + 1.0f * kMetre, kCars[6].z}, 2.0f * kMetre,
                        8.0f);  // a car burns bigger than a barrel
-    StreetKit::AddFire(w, scenery, {-13.4f, y + 1.15f * kMetre, -11.0f}, kMetre, 4.0f);
     StreetKit::AddFire(w, scenery, {4.6f, walk + 1.15f * kMetre, -4.4f}, kMetre, 5.0f);
 }
 

@@ -71,8 +71,13 @@ GameObject* Static(World& w, GameObject* parent, const char* name, MeshRef mesh,
 
 StreetKit::StreetKit(float scale) : scale_(scale) {
     walls_.SetUvScale(1.0f / (3.0f * scale));  // one window cell per 3 m storey
-    farWalls_.SetUvScale(1.0f / (3.0f * scale));
     walks_.SetUvScale(0.5f / scale);
+}
+
+void StreetKit::BeginDistrict() {
+    districts_.emplace_back();
+    districts_.back().walls.SetUvScale(1.0f / (3.0f * scale_));
+    distant_ = true;
 }
 
 void StreetKit::At(MeshBuilder& b, const Vec3& at, float yaw) const {
@@ -124,19 +129,31 @@ void StreetKit::Letters(MeshBuilder& b, const Mat4& base, const char* text, floa
 
 void StreetKit::AddBuilding(const Building& b, const Vec3& front, float yaw) {
     const float s = scale_;
-    MeshBuilder& walls = distant_ ? farWalls_ : walls_;
-    MeshBuilder& trims = distant_ ? farTrims_ : trims_;
+    MeshBuilder& walls = distant_ ? districts_.back().walls : walls_;
+    MeshBuilder& trims = distant_ ? districts_.back().trims : trims_;
     const float w = b.width, d = b.depth, h = b.height;
     // The body in world units, placed unscaled.
     walls.Place(front, {0, yaw, 0});
     walls.SetColor(b.wall).Box({0, h * 0.5f, d * 0.5f}, {w, h, d});
     walls.ResetPlacement();
     trims.Place(front, {0, yaw, 0});
-    // Roof slab, a parapet on the front and a rooftop box or water tank.
+    if (!b.hasShopFront) {
+        // A plain block for the distance: roof slab and one rooftop box, nothing the eye could resolve.
+        trims.SetColor(P::kRoof).Box({0, h + 0.12f * s, d * 0.5f}, {w + 0.3f * s, 0.24f * s, d + 0.3f * s});
+        trims.SetColor(P::kMetal).Box({-0.2f * w, h + 0.7f * s, d * 0.55f}, {0.3f * w, 1.0f * s, 0.25f * d});
+        trims.ResetPlacement();
+        return;
+    }
+    // Roof slab with a parapet all round (the camera looks down on many roofs), then roof furniture:
+    // a water tank on tall buildings, otherwise air-conditioning units; a hatch and a vent on each.
+    const Color parapet = Lerp(b.wall, P::kBlack, 0.25f);
     trims.SetColor(P::kRoof).Box({0, h + 0.12f * s, d * 0.5f}, {w + 0.3f * s, 0.24f * s, d + 0.3f * s});
-    trims.SetColor(Lerp(b.wall, P::kBlack, 0.25f))
-        .Box({0, h + 0.45f * s, 0.1f * s}, {w + 0.3f * s, 0.5f * s, 0.2f * s});
-    const bool tank = b.hasShopFront && static_cast<int>(std::round(w * 7 + h * 3)) % 2 == 0;
+    trims.SetColor(parapet)
+        .Box({0, h + 0.45f * s, 0.1f * s}, {w + 0.3f * s, 0.5f * s, 0.2f * s})
+        .Box({0, h + 0.45f * s, d + 0.05f * s}, {w + 0.3f * s, 0.5f * s, 0.2f * s})
+        .Box({-0.5f * w - 0.05f * s, h + 0.45f * s, d * 0.5f}, {0.2f * s, 0.5f * s, d})
+        .Box({0.5f * w + 0.05f * s, h + 0.45f * s, d * 0.5f}, {0.2f * s, 0.5f * s, d});
+    const bool tank = h / s >= 12.0f && static_cast<int>(std::round(w * 7 + h * 3)) % 2 == 0;
     const float rx = (tank ? 0.2f : -0.2f) * w, rz = d * 0.55f;
     if (tank) {
         const float r = std::min(0.9f * s, 0.2f * w);
@@ -146,8 +163,18 @@ void StreetKit::AddBuilding(const Building& b, const Vec3& front, float yaw) {
             trims.Box({rx - 0.6f * r + 0.6f * r * i, h + 0.4f * r / 0.9f, rz},
                       {0.1f * s, 0.6f * r / 0.9f, 0.1f * s});
     } else {
-        trims.SetColor(P::kMetal).Box({rx, h + 0.7f * s, rz},
-                                      {std::min(1.8f * s, 0.3f * w), 1.0f * s, 1.4f * s});
+        const float unit = std::min(1.0f, 0.12f * w / s);  // metres; narrow roofs get small units
+        for (int i = 0; i < 2; ++i) {
+            const Vec3 at{rx + (i ? 1.3f : 0.0f) * unit * s, h + 0.24f * s, rz + (i ? -0.2f * d : 0.0f)};
+            trims.SetColor(Color{0.78f, 0.79f, 0.8f})
+                .Box(at + Vec3(0, 0.35f * unit * s, 0), Vec3(1.1f, 0.7f, 0.9f) * unit * s);
+            trims.SetColor(P::kTyre).Cylinder(at + Vec3(0, 0.71f * unit * s, 0), 0.3f * unit * s, 0.03f * s,
+                                              8);
+        }
+    }
+    if (b.hasShopFront) {
+        trims.SetColor(P::kMetal).Box({0.25f * w, h + 0.34f * s, d * 0.3f}, {0.9f * s, 0.2f * s, 0.9f * s});
+        trims.SetColor(P::kCurb).Cylinder({-0.3f * w, h + 0.6f * s, d * 0.8f}, 0.12f * s, 0.8f * s, 6);
     }
     // A storey line on the front and one on each side.
     const Color band = Lerp(b.wall, Color{1, 1, 1}, 0.35f);
@@ -174,7 +201,8 @@ void StreetKit::AddBuilding(const Building& b, const Vec3& front, float yaw) {
             const float pixel = std::min(0.13f * s, 0.85f * w / (6 * n + 4));
             trims.SetColor(P::kCream).Box({0, 3.75f * s, -0.08f * s},
                                           {6 * n * pixel + 4 * pixel, 10 * pixel, 0.1f * s});
-            Letters(trims, Placement(front, yaw, 1.0f), b.sign, 3.75f * s, -0.14f * s, pixel, b.awning);
+            Letters(marks_, Placement(front, yaw, 1.0f), b.sign, 3.75f * s, -0.14f * s, pixel, b.awning);
+            marks_.ResetPlacement();
         }
     }
     trims.ResetPlacement();
@@ -296,7 +324,7 @@ void StreetKit::AddCar(const Vec3& c, float heading, const Color& paint) {
         const float x = i & 1 ? 0.85f : -0.85f, z = i & 2 ? 1.3f : -1.3f;
         trims_.SetPlacement(base * glm::translate(Mat4(1.0f), Vec3(x, 0.35f, z)) *
                             glm::mat4_cast(EulerToQuat({0, 0, 90})));
-        trims_.Cylinder({0, 0, 0}, 0.35f, 0.3f, 10);
+        trims_.Cylinder({0, 0, 0}, 0.35f, 0.3f, 8);
     }
     trims_.SetPlacement(base);
     trims_.SetColor({1.0f, 0.95f, 0.7f})
@@ -382,7 +410,8 @@ void StreetKit::AddKiosk(const Vec3& base, float yaw, const char* sign) {
     trims_.SetColor(Color{1, 1, 1}).Box({0, -0.12f, -1.45f}, {2.9f, 0.2f, 0.04f});
     At(trims_, base, yaw);
     trims_.SetColor(P::kCream).Box({0, 3.0f, -0.75f}, {2.6f, 0.6f, 0.1f});
-    if (sign) Letters(trims_, Placement(base, yaw, scale_), sign, 3.0f, -0.82f, 0.07f, P::kAwningRed);
+    if (sign) Letters(marks_, Placement(base, yaw, scale_), sign, 3.0f, -0.82f, 0.07f, P::kAwningRed);
+    marks_.ResetPlacement();
     trims_.SetColor(P::kMetal).Box({1.6f, 0.6f, -0.6f}, {0.5f, 1.2f, 0.3f});
     trims_.SetColor(P::kCarYellow).Box({1.6f, 0.9f, -0.77f}, {0.42f, 0.5f, 0.04f});
     trims_.ResetPlacement();
@@ -392,23 +421,22 @@ void StreetKit::AddKiosk(const Vec3& base, float yaw, const char* sign) {
 void StreetKit::AddBarricade(const Vec3& center, float length, float yaw) {
     const float s = scale_;
     trims_.Place(center, {0, yaw, 0});
-    const float seg = 2.0f * s;
+    const float seg = 3.0f * s;
     const int n = std::max(1, static_cast<int>(std::round(length / seg)));
     const float step = length / n;
+    // One long foot under the whole row; on it the barriers with painted stripes, fence posts and a
+    // top rail.
+    trims_.SetColor(P::kSidewalk).Box({0, 0.12f * s, 0}, {length, 0.24f * s, 0.6f * s});
     for (int i = 0; i < n; ++i) {
         const float x = -0.5f * length + (i + 0.5f) * step;
-        // A concrete barrier: wide foot, narrow top, a painted stripe.
-        trims_.SetColor(P::kSidewalk).Box({x, 0.15f * s, 0}, {step * 0.97f, 0.3f * s, 0.6f * s});
-        trims_.Box({x, 0.55f * s, 0}, {step * 0.97f, 0.5f * s, 0.3f * s});
         trims_.SetColor(i % 2 ? P::kAwningRed : P::kRoadWhite)
-            .Box({x, 0.62f * s, 0}, {step * 0.97f, 0.16f * s, 0.32f * s});
-        // Fence posts and wire panels above.
+            .Box({x, 0.55f * s, 0}, {step * 0.97f, 0.62f * s, 0.32f * s});
         trims_.SetColor(P::kMetal).Box({x - 0.5f * step, 1.5f * s, 0}, {0.08f * s, 1.9f * s, 0.08f * s});
-        trims_.Box({x, 2.4f * s, 0}, {step, 0.06f * s, 0.06f * s});
-        for (int k = 1; k < 3; ++k)
-            trims_.Box({x - 0.5f * step + step * k / 3.0f, 1.6f * s, 0}, {0.03f * s, 1.6f * s, 0.03f * s});
     }
-    trims_.SetColor(P::kMetal).Box({0.5f * length, 1.5f * s, 0}, {0.08f * s, 1.9f * s, 0.08f * s});
+    trims_.SetColor(P::kMetal)
+        .Box({0.5f * length, 1.5f * s, 0}, {0.08f * s, 1.9f * s, 0.08f * s})
+        .Box({0, 2.4f * s, 0}, {length, 0.06f * s, 0.06f * s})
+        .Box({0, 1.7f * s, 0}, {length, 0.04f * s, 0.04f * s});
     trims_.ResetPlacement();
     AddSolid("Barricade", center, yaw, {0, 1.25f * s, 0}, {length, 2.5f * s, 0.6f * s});
 }
@@ -422,7 +450,8 @@ void StreetKit::AddSignBoard(const Vec3& base, float yaw, const char* text, cons
         .Box({-0.4f * w, 1.6f, 0.05f}, {0.12f, 3.2f, 0.12f})
         .Box({0.4f * w, 1.6f, 0.05f}, {0.12f, 3.2f, 0.12f});
     trims_.SetColor(board).Box({0, 3.0f, 0}, {w, 10 * pixel, 0.12f});
-    Letters(trims_, Placement(base, yaw, scale_), text, 3.0f, -0.08f, pixel, ink);
+    Letters(marks_, Placement(base, yaw, scale_), text, 3.0f, -0.08f, pixel, ink);
+    marks_.ResetPlacement();
     trims_.ResetPlacement();
     AddSolid("SignPost", base, yaw, {-0.4f * w * scale_, 0.5f * scale_, 0.05f * scale_},
              Vec3(0.2f, 1.0f, 0.2f) * scale_);
@@ -457,8 +486,8 @@ void StreetKit::AddBusStop(const Vec3& base, float yaw) {
     trims_.SetColor(P::kMetal).Box({1.9f, 1.3f, -0.6f}, {0.08f, 2.6f, 0.08f});
     trims_.SetColor(P::kCream).Box({1.9f, 2.55f, -0.6f}, {0.55f, 0.55f, 0.06f});
     trims_.ResetPlacement();
-    Letters(trims_, Placement(base, yaw, scale_), "BUS", 2.55f, -0.64f, 0.06f, P::kAwningBlue);
-    trims_.ResetPlacement();
+    Letters(marks_, Placement(base, yaw, scale_), "BUS", 2.55f, -0.64f, 0.06f, P::kAwningBlue);
+    marks_.ResetPlacement();
     AddSolid("BusStop", base, yaw, {0, 1.25f * scale_, 0.5f * scale_}, Vec3(2.9f, 2.5f, 0.2f) * scale_);
     AddSolid("BusStop", base, yaw, {0.3f * scale_, 0.25f * scale_, 0.25f * scale_},
              Vec3(1.8f, 0.5f, 0.4f) * scale_);
@@ -471,14 +500,13 @@ void StreetKit::AddFlowerBed(const Vec3& center, const Vec2& size) {
     trims_.SetColor(Color{0.36f, 0.25f, 0.16f})
         .Box(center + Vec3(0, 0.31f * s, 0), {size.x - 0.2f * s, 0.04f * s, size.y - 0.2f * s});
     const Color flowers[] = {P::kAwningRed, P::kCarYellow, P::kShirtPurple, P::kShirtWhite, P::kShirtOrange};
-    const float step = 0.45f * s;
+    const float step = 0.6f * s;
     int k = 0;
     for (float x = -0.5f * size.x + 0.3f * s; x < 0.5f * size.x - 0.2f * s; x += step)
         for (float z = -0.5f * size.y + 0.3f * s; z < 0.5f * size.y - 0.2f * s; z += step, ++k) {
             const Vec3 at = center + Vec3(x, 0.33f * s, z);
-            trims_.SetColor(P::kLeafDark).Box(at + Vec3(0, 0.12f * s, 0), Vec3(0.18f, 0.24f, 0.18f) * s);
-            trims_.SetColor(flowers[(k * 3 + k / 4) % 5])
-                .Box(at + Vec3(0, 0.3f * s, 0), Vec3(0.22f, 0.14f, 0.22f) * s);
+            marks_.SetColor(flowers[(k * 3 + k / 4) % 5])
+                .Box(at + Vec3(0, 0.1f * s, 0), Vec3(0.34f, 0.2f, 0.34f) * s);
         }
     solids_.push_back({"FlowerBed", center + Vec3(0, 0.2f * s, 0), {size.x, 0.4f * s, size.y}, 0});
 }
@@ -529,10 +557,13 @@ void StreetKit::BuildMeshes(World& w, GameObject* parent) {
     const auto paving = TextureFactory::Checker("Paving", 64, {1, 1, 1}, {0.9f, 0.9f, 0.88f}, 2);
     if (walls_.VertexCount()) Static(w, parent, "Facades", walls_.Build("Facades"), Textured(facade), true);
     // The distant city is far from every shadow the camera sees.
-    if (farWalls_.VertexCount())
-        Static(w, parent, "FarFacades", farWalls_.Build("FarFacades"), Textured(facade), false);
-    if (farTrims_.VertexCount())
-        Static(w, parent, "FarTrims", farTrims_.Build("FarTrims"), Material{}, false);
+    for (District& d : districts_) {
+        if (d.walls.VertexCount())
+            Static(w, parent, "FarFacades", d.walls.Build("FarFacades"), Textured(facade), false);
+        if (d.trims.VertexCount())
+            Static(w, parent, "FarTrims", d.trims.Build("FarTrims"), Material{}, false);
+    }
+    districts_.clear();
     if (trims_.VertexCount()) Static(w, parent, "Trims", trims_.Build("Trims"), Material{}, true);
     if (walks_.VertexCount())
         Static(w, parent, "Sidewalks", walks_.Build("Sidewalks"), Textured(paving), true);

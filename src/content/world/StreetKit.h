@@ -78,8 +78,11 @@ public:
     // A free-standing sign board on two posts, the text facing local -z.
     void AddSignBoard(const Vec3& base, float yaw, const char* text, const Color& board, const Color& ink);
 
-    // Buildings added while distant go to meshes that cast no shadow (the city beyond the play area).
-    void SetDistant(bool distant) { distant_ = distant; }
+    // Buildings added after this go to a district of the distant city: meshes of its own that cast no
+    // shadow, so the renderer culls each district by its own bounds.
+    void BeginDistrict();
+    // Buildings added after this are near scenery again.
+    void EndDistricts() { distant_ = false; }
 
     // Traffic signals on a pole, facing local -z.
     void AddTrafficLight(const Vec3& base, float yaw);
@@ -112,7 +115,11 @@ private:
                  const Color& ink);
 
     float scale_;
-    MeshBuilder walls_, trims_, marks_, walks_, glass_, farWalls_, farTrims_;
+    struct District {
+        MeshBuilder walls, trims;
+    };
+    MeshBuilder walls_, trims_, marks_, walks_, glass_;
+    std::vector<District> districts_;
     bool distant_ = false;
     std::vector<Vec3> lampLights_;
     std::vector<Solid> solids_;

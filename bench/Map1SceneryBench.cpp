@@ -1,6 +1,5 @@
-// Frame cost of the first map in a real window (run it under xvfb-run): at the start and with wave 1
-// under way, with the draw calls the city block's scenery adds (the frame with the scenery hidden
-// subtracted).
+// Frame cost of the first map's city-block scenery in a real window (run it under xvfb-run): the map
+// at the start and with wave 1 under way, with its scenery shown and hidden, side by side.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,6 +16,7 @@ namespace {
 
 void Map1Frame(benchmark::State& state) {
     const int warmFrames = static_cast<int>(state.range(0));
+    const bool scenery = state.range(1) != 0;
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
         state.SkipWithError("no display: run under xvfb-run -a -s \"-screen 0 1280x720x24\"");
@@ -41,25 +41,31 @@ void Map1Frame(benchmark::State& state) {
             backend->PumpEvents();
             world.Step(1.0f / 60.0f);
         }
+        dw::GameObject* sceneryRoot = world.Find("Scenery");
+        if (sceneryRoot) sceneryRoot->SetActive(scenery);
         for (auto _ : state) {
             backend->PumpEvents();
             world.Step(1.0f / 60.0f);
         }
-        const dw::RenderSystem* r = world.GetSystem<dw::RenderSystem>();
-        const dw::RenderStats full = r->Stats();
-        state.counters["draw_calls"] = full.drawCalls;
-        state.counters["shadow_draw_calls"] = full.shadowDrawCalls;
-        state.counters["renderers"] = full.renderers;
-        if (dw::GameObject* scenery = world.Find("Scenery")) {
-            scenery->SetActive(false);
-            world.Step(0.0f);
-            state.counters["scenery_draw_calls"] = full.drawCalls - r->Stats().drawCalls;
-            scenery->SetActive(true);
-        }
-        state.SetLabel(warmFrames > 100 ? "wave 1 under way" : "start");
+        const dw::RenderStats& st = world.GetSystem<dw::RenderSystem>()->Stats();
+        state.counters["draw_calls"] = st.drawCalls;
+        state.counters["shadow_draw_calls"] = st.shadowDrawCalls;
+        state.counters["renderers"] = st.renderers;
+        const char* threads = std::getenv("LP_NUM_THREADS");
+        state.SetLabel(std::string(warmFrames > 100 ? "wave 1 under way" : "start") +
+                       (scenery ? ", scenery shown" : ", scenery hidden") +
+                       ", LP_NUM_THREADS=" + (threads ? threads : "unset"));
     }
 }
-BENCHMARK(Map1Frame)->Arg(10)->Arg(1200)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(Map1Frame)
+    ->Args({10, 1})
+    ->Args({10, 0})
+    ->Args({1200, 1})
+    ->Args({1200, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
