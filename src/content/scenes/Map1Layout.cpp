@@ -1,4 +1,5 @@
-// The first map's atmosphere and layout: ground, walls and buildings, each seen, solid and baked.
+// The first map as a place: a barricaded crossroads among shop rows, dressed from the street kit, with
+// the city running on beyond the barricades and the light of a clear day.
 #include "content/scenes/Map1Layout.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ constexpr BuildingRow kBuildings[] = {
     // Inner blocks, low so the camera above and behind the hero sees over them.
     {-7.0f, kBlockNear, 0, 3.0f, 6.0f, 1.9f, P::kBrick, P::kAwningRed, true, "BOLT BURGER"},
     {-10.0f, kBlockNear, 0, 3.0f, 6.0f, 2.1f, P::kCream, P::kAwningBlue, true, "BOOKS"},
-    {7.0f, -kBlockFar, 0, 3.0f, 6.0f, 2.5f, P::kSand, P::kAwningBlue, true, "SUNNY MART"},  // "OfficeSE"
+    {7.0f, -kBlockFar, 0, 3.0f, 6.0f, 2.5f, P::kSand, P::kAwningBlue, true, "SUNNY MART"},
     {10.0f, -kBlockFar, 0, 3.0f, 6.0f, 2.2f, P::kMint, P::kAwningRed, true, "PIXEL PIZZA"},
     {-8.5f, -kBlockFar, 0, 6.0f, 6.0f, 2.3f, P::kSlate, P::kAwningRed, true, "TOP TYRES"},
     // The north row, facing the block.
