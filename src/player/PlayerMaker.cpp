@@ -1,7 +1,9 @@
-// The roster's hero builder and coin saving; the parts this branch can honour.
+// The roster's hero builder and coin saving.
 #include "player/PlayerMaker.h"
 
+#include "menu/save/SaveOperations.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 namespace dw {
 
@@ -9,17 +11,30 @@ Ref<PlayerMaker> PlayerMaker::maker;
 
 void PlayerMaker::OnCreate() {
     maker = this;
+    LoadCoins();
+    LoadExtra();
 }
 
 void PlayerMaker::SpawnHero(const Vec3& pos) {
-    // Hero and weapon templates arrive with the roster; nothing is built yet.
+    // There are no hero or weapon templates to build from.
     Log::Warn("PlayerMaker: no hero templates yet; no hero spawned at (%.2f, %.2f, %.2f)", pos.x, pos.y,
               pos.z);
 }
 
+void PlayerMaker::LoadCoins() {
+    SaveOperations::LoadCoins(world().dataFolder(), MyMoney);
+}
+
+void PlayerMaker::LoadExtra() {
+    SaveOperations::LoadExtra(world().dataFolder(), showRateOption);
+}
+
 void PlayerMaker::SaveCoins() {
-    // The coin bank file format arrives with the save-data code.
-    Log::Warn("PlayerMaker: coin bank saving not available yet; %d coins not written", MyMoney);
+    SaveOperations::SaveCoins(world().dataFolder(), MyMoney);
+}
+
+void PlayerMaker::SaveExtra() {
+    SaveOperations::SaveExtra(world().dataFolder());
 }
 
 }  // namespace dw

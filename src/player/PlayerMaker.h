@@ -17,16 +17,19 @@ public:
     TemplateRef selectedPlayer = nullptr;  // hero template used by the last SpawnHero
     TemplateRef selectedWeapon = nullptr;  // weapon template used by the last SpawnHero
     int MyMoney = 0;                       // coin balance
+    bool showRateOption = true;            // the settings screen still offers the rate button
 
     void OnCreate() override;
 
     // Builds the chosen hero (tagged "Player") with the chosen weapon at `pos`.
-    // The hero and weapon template tables are filled in by the roster issue; until then this only
-    // logs that no hero was built, and the map keeps the hero placed in its scene.
+    // No hero or weapon templates exist, so this logs that no hero was built; the map keeps the hero
+    // placed in its scene.
     void SpawnHero(const Vec3& pos);
-    // Writes MyMoney into the coin bank file. Filled in by the save-data issue; until then it logs
-    // that nothing was written.
+    // The coin bank ("/Bank.panda") and the rate-offer flag ("/Extra.panda"); loaded on creation.
+    void LoadCoins();
+    void LoadExtra();
     void SaveCoins();
+    void SaveExtra();
 };
 
 }  // namespace dw

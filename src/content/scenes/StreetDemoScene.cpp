@@ -12,6 +12,7 @@
 #include "content/mesh/MeshBuilder.h"
 #include "content/tex/TextureFactory.h"
 #include "content/world/StreetKit.h"
+#include "match/Tags.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -100,7 +101,7 @@ void StreetDemoScene::Build(World& w, int figures) {
     sunLight->shadows = LightShadows::Hard;
 
     GameObject* camObj = w.CreateObject("Main Camera");
-    camObj->tag = "MainCamera";
+    camObj->tag = tags::kMainCamera;
     camObj->transform().SetPosition({-3.0f, 6.0f, -7.5f});
     camObj->transform().LookAt({1.5f, 2.2f, 9.0f});
     auto* cam = camObj->AddComponent<Camera>();
