@@ -49,6 +49,7 @@ constexpr Glyph kGlyphs[] = {
 };
 
 const Glyph* Find(char c) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');  // signs are in capitals
     for (const Glyph& g : kGlyphs)
         if (g.c == c) return &g;
     return nullptr;  // spaces and unknown characters stay blank
@@ -196,7 +197,7 @@ void StreetKit::AddBuilding(const Building& b, const Vec3& front, float yaw) {
             trims.SetColor(Color{1, 1, 1}).Box({0, -0.02f * s, -0.76f * s}, {w * 0.62f, 0.3f * s, 0.04f * s});
             trims.Place(front, {0, yaw, 0});
         }
-        if (b.sign) {
+        if (b.sign && *b.sign) {
             const float n = static_cast<float>(std::strlen(b.sign));
             const float pixel = std::min(0.13f * s, 0.85f * w / (6 * n + 4));
             trims.SetColor(P::kCream).Box({0, 3.75f * s, -0.08f * s},

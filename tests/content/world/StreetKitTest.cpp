@@ -2,12 +2,16 @@
 // stand where they are drawn at the kit's scale, and walk-through ones get no collider.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "content/Palette.h"
 #include "content/world/StreetKit.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/TestWorld.h"
 
@@ -40,6 +44,47 @@ TEST(StreetKit, ManyPiecesStillDrawAsOneRendererPerMaterial) {
         // Facades, trims and props, sidewalks, markings, lamp glass.
         EXPECT_EQ(Renderers(root), 5) << copies << " copies";
     }
+}
+
+// The sign letters of a shop, as drawn (they are part of the markings mesh).
+std::vector<Vec3> SignLetters(const char* sign) {
+    TestWorld tw;
+    StreetKit kit(0.5f);
+    StreetKit::Building b;
+    b.sign = sign;
+    kit.AddBuilding(b, {0, 0, 0}, 0);
+    GameObject* root = tw.Make("Scenery");
+    kit.BuildMeshes(tw.world(), root);
+    for (const GameObject* c : root->Children())
+        if (c->name == "Markings") return c->GetComponent<MeshRenderer>()->mesh->Data().positions;
+    return {};
+}
+
+TEST(StreetKit, SignsShowLettersAsCapitalsAndLeaveUnknownCharactersBlank) {
+    struct Case {
+        const char* written;
+        const char* shown;
+    };
+    const Case cases[] = {{"cafe", "CAFE"}, {"Gym 24", "GYM 24"}, {"CA?E", "CA E"}, {"A-B", "A B"}};
+    for (const Case& c : cases) {
+        const std::vector<Vec3> shown = SignLetters(c.shown);
+        ASSERT_FALSE(shown.empty()) << c.shown;
+        EXPECT_EQ(SignLetters(c.written), shown) << c.written;
+    }
+    EXPECT_TRUE(SignLetters("").empty()) << "an empty sign draws no board letters";
+    EXPECT_TRUE(SignLetters("   ").empty());
+}
+
+TEST(StreetKit, SignReadsLeftToRightFromTheStreet) {
+    // A building facing -z is read by someone looking along +z, whose right is +x: the first letter
+    // of a sign lies at smaller x than the second.
+    const std::vector<Vec3> l = SignLetters("L "), i = SignLetters(" I");
+    ASSERT_FALSE(l.empty());
+    ASSERT_FALSE(i.empty());
+    float lMax = -1e9f, iMin = 1e9f;
+    for (const Vec3& p : l) lMax = std::max(lMax, p.x);
+    for (const Vec3& p : i) iMin = std::min(iMin, p.x);
+    EXPECT_LT(lMax, iMin);
 }
 
 TEST(StreetKit, SolidPiecesBlockAtTheirScaledSizeAndConesDoNot) {
