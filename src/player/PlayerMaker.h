@@ -22,8 +22,8 @@ public:
     void OnCreate() override;
 
     // Builds the chosen hero (tagged "Player") with the chosen weapon at `pos`.
-    // No hero or weapon templates exist, so this logs that no hero was built; the map keeps the hero
-    // placed in its scene.
+    // No scene gives the maker its hero and weapon templates, so this logs that no hero was built;
+    // the map keeps the hero placed in its scene.
     void SpawnHero(const Vec3& pos);
     // The coin bank ("/Bank.panda") and the rate-offer flag ("/Extra.panda"); loaded on creation.
     void LoadCoins();

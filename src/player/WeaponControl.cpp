@@ -1,10 +1,17 @@
-// The weapon's reload entry point.
+// The weapon's hurt pause and its reload entry.
 #include "player/WeaponControl.h"
 
 namespace dw {
 
-void WeaponControl::Reload() {
-    // No magazine exists: nothing to refill.
+void WeaponControl::Reload() {}
+
+void WeaponControl::Hurting() {
+    isHurt = true;
+    Invoke(&WeaponControl::ResetHurt, kHurtTime);
+}
+
+void WeaponControl::ResetHurt() {
+    isHurt = false;
 }
 
 }  // namespace dw
