@@ -89,7 +89,7 @@ constexpr CarRow kCars[] = {
     {10.5f, -kParked, -90, P::kCarRed},
     {-kParked, 11.4f, 180, P::kMint},
     {9.0f, 13.3f, 92, P::kCarBlue},
-    {-2.3f, -2.5f, 35, {0.30f, 0.24f, 0.22f}},  // a burnt-out wreck at the crossroads
+    {2.1f, 2.5f, 35, {0.30f, 0.24f, 0.22f}},  // a burnt-out wreck at the crossroads
     // Beyond the fence: a car park.
     {-10.0f, -18.0f, 0, P::kCarYellow},
     {-7.0f, -18.2f, 4, P::kCarBlue},
@@ -124,9 +124,9 @@ constexpr PropRow kSignals[] = {{kKerbSide, kKerbSide, 180},
 constexpr PropRow kCones[] = {{-1.6f, 7.4f, 10}, {-0.9f, 8.3f, 50}, {-2.2f, 8.9f, 80}, {-1.5f, 9.9f, 20}};
 // Stains and wear on the road: x, z, radius.
 constexpr PropRow kBlood[] = {
-    {1.2f, 2.6f, 0.45f}, {-12.8f, 13.0f, 0.5f}, {13.2f, -1.0f, 0.4f}, {-4.5f, -13.4f, 0.35f}};
+    {-1.2f, 2.9f, 0.45f}, {-12.8f, 13.0f, 0.5f}, {13.2f, -1.0f, 0.4f}, {-4.5f, -13.4f, 0.35f}};
 constexpr PropRow kOil[] = {
-    {-2.6f, -1.9f, 0.8f}, {2.0f, 9.5f, 0.5f}, {-9.0f, 1.6f, 0.6f}, {9.5f, -13.2f, 0.5f}};
+    {2.4f, 2.0f, 0.8f}, {2.0f, 9.5f, 0.5f}, {-9.0f, 1.6f, 0.6f}, {9.5f, -13.2f, 0.5f}};
 constexpr PropRow kManholes[] = {{1.6f, -6.0f, 0}, {-6.5f, 1.4f, 0}, {7.5f, 13.3f, 0}, {0.4f, 12.0f, 0}};
 
 }  // namespace
