@@ -22,6 +22,8 @@ public:
     };
     // Where the hero may start, on the ground plane (y is added from kGroundY).
     static constexpr Vec3 kHeroStarts[] = {{0, 0, 0}, {-2, 0, 1.5f}, {2, 0, -1.5f}};
+    // Where the special-gun pickups lie, by gun number: on the roads, clear of parked cars.
+    static constexpr Vec3 kSpecialPickups[] = {{-8.5f, 0, 0}, {8.5f, 0, 0}, {0, 0, -8.5f}};
 
     static Vec3 OnGround(const Vec3& p) { return {p.x, kGroundY + p.y, p.z}; }
 
