@@ -180,6 +180,7 @@ ParticleSystem* HitSpray(World& w, GameObject* parent) {
     p->startColor = {0.2f, 0.5f, 0.1f, 1};  // its blood is a sickly green
     p->startColorAlt = {0.1f, 0.3f, 0.05f, 1};
     p->gravity = 1.0f;
+    p->Stop(true);  // it became active playing, before playOnAwake was cleared
     return p;
 }
 
