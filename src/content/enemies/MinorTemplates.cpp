@@ -106,7 +106,7 @@ Sprite Bubble(const char* line) {
                         for (int px = 0; px < kDot; ++px)
                             tex->SetPixel(left + (i * 4 + col) * kDot + px, top + r * kDot + py, ink);
     }
-    return Sprite::Whole(tex, 64.0f);
+    return Sprite::Whole(tex, 128.0f);
 }
 
 // ---- the simple enemy's animation ------------------------------------------------------------
@@ -267,7 +267,7 @@ GameObject* MinorTemplates::SimpleEnemy(World& w, const Vec3& position, float he
     root->transform().SetPosition(position);
     root->transform().SetEulerAngles({0, heading, 0});
     GameObject* model = w.CreateObject("Model", root);
-    model->transform().SetLocalScale(Vec3(1.5f));
+    model->transform().SetLocalScale(Vec3(1.0f));
     GameObject* b = w.CreateObject("Body", model);
     b->transform().SetLocalPosition({0, 0.32f, 0});
     Piece(w, b, "BodyMesh", body);
@@ -282,7 +282,7 @@ GameObject* MinorTemplates::SimpleEnemy(World& w, const Vec3& position, float he
     }
     HitSpray(w, root);
     Kinematic(root);
-    root->AddComponent<BoxCollider>(Vec3(0.7f, 0.9f, 0.9f), Vec3(0, 0.45f, 0))->SetIsTrigger(true);
+    root->AddComponent<BoxCollider>(Vec3(0.5f, 0.6f, 0.65f), Vec3(0, 0.3f, 0.05f))->SetIsTrigger(true);
     auto* agent = root->AddComponent<NavMeshAgent>();
     agent->speed = 1.6f;
     agent->acceleration = 8.0f;
@@ -329,7 +329,7 @@ GameObject* MinorTemplates::Bystander(World& w, const Vec3& position, float head
          {0.86f, 0.68f, 0.55f},
          {0.2f, 0.35f, 0.6f},
          {0.25f, 0.22f, 0.2f},
-         1.0f,
+         0.40f,
          1.0f,
          FigureProp::Cap,
          {0.7f, 0.15f, 0.1f},
@@ -338,7 +338,7 @@ GameObject* MinorTemplates::Bystander(World& w, const Vec3& position, float head
          {0.62f, 0.44f, 0.33f},
          {0.75f, 0.5f, 0.15f},
          {0.2f, 0.2f, 0.28f},
-         0.95f,
+         0.38f,
          0.9f,
          FigureProp::None,
          {1, 1, 1},
@@ -347,7 +347,7 @@ GameObject* MinorTemplates::Bystander(World& w, const Vec3& position, float head
          {0.9f, 0.75f, 0.62f},
          {0.2f, 0.55f, 0.3f},
          {0.15f, 0.15f, 0.18f},
-         1.0f,
+         0.41f,
          1.0f,
          FigureProp::Backpack,
          {0.8f, 0.7f, 0.2f},
@@ -356,7 +356,7 @@ GameObject* MinorTemplates::Bystander(World& w, const Vec3& position, float head
          {0.8f, 0.64f, 0.52f},
          {0.45f, 0.42f, 0.4f},
          {0.3f, 0.27f, 0.22f},
-         0.93f,
+         0.37f,
          1.05f,
          FigureProp::Beard,
          {0.9f, 0.9f, 0.9f},

@@ -29,7 +29,7 @@ public:
     // The animation volume of `radius` units around the hero.
     static GameObject* AnimationVolume(World& world, float radius);
 
-    static constexpr float kBubbleHeight = 2.05f;  // above the bystander's feet
+    static constexpr float kBubbleHeight = 0.95f;  // above the bystander's feet, over its head
 };
 
 }  // namespace dw
