@@ -398,6 +398,7 @@ void GlRenderSystem::CollectMeshRenderers() {
 
 void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale) {
     stats_.drawCalls = stats_.shadowDrawCalls = stats_.instances = 0;
+    stats_.triangles = 0;
     CollectMeshRenderers();
     shadowsOn_ = RenderShadowMap();
 
@@ -529,6 +530,7 @@ bool GlRenderSystem::RenderShadowMap() {
         ++stats_.drawCalls;
         ++stats_.shadowDrawCalls;
         stats_.instances += static_cast<int>(j - i);
+        stats_.triangles += static_cast<long>(g.indexCount / 3) * static_cast<long>(j - i);
         i = j;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -669,6 +671,7 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
                                 static_cast<GLsizei>(j - i));
         ++stats_.drawCalls;
         stats_.instances += static_cast<int>(j - i);
+        stats_.triangles += static_cast<long>(g.indexCount / 3) * static_cast<long>(j - i);
         i = j;
     }
     if (blending) {
