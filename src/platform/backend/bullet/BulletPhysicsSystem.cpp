@@ -1011,7 +1011,7 @@ void BulletPhysicsSystem::CollectPairs() {
     auto ended = [&](const Pair& old) {
         if (!old.alive) return;
         Event e(old.trigger ? EventType::Exit : EventType::End, 0, old.a->comp, old.b->comp);
-        if (old.announced) events_.push_back(e);
+        if (old.told) events_.push_back(e);
     };
     auto begun = [&](const Pair& now) {
         merged_.push_back(now);
@@ -1035,7 +1035,7 @@ void BulletPhysicsSystem::CollectPairs() {
                 continue;
             }
             Pair kept = now;
-            kept.announced = old.announced;
+            kept.told = old.told;
             merged_.push_back(kept);
             if (kept.trigger)
                 events_.emplace_back(EventType::Stay, merged_.size() - 1, now.a->comp, now.b->comp);
@@ -1044,26 +1044,55 @@ void BulletPhysicsSystem::CollectPairs() {
     pairs_.swap(merged_);
 }
 
+// The step's events were gathered by CollectPairs; hooks run now and may switch colliders off, which
+// ends their pairs at once (EndPairsOf) without touching the gathered list.
 void BulletPhysicsSystem::DeliverEvents() {
     if (quiet_) return;
     for (size_t k = 0; k < events_.size(); ++k) {
-        Event& e = events_[k];
-        Collider* a = e.a.Get();
-        Collider* b = e.b.Get();
-        if (!a || !b) continue;
-        const bool opening =
-            e.type == EventType::Begin || e.type == EventType::Enter || e.type == EventType::Stay;
-        if (opening) {
-            if (e.pair >= pairs_.size() || !pairs_[e.pair].alive) continue;
-            pairs_[e.pair].announced = true;
+        const Event& e = events_[k];
+        if (e.type == EventType::Begin || e.type == EventType::Enter) {
+            DeliverOpening(e);
+            continue;
         }
-        Deliver(e.type, *a, *b, e.points, e.pointCount, false);
-        if (opening && (e.pair >= pairs_.size() || !pairs_[e.pair].alive)) continue;  // ended meanwhile
-        a = e.a.Get();
-        b = e.b.Get();
-        if (a && b) Deliver(e.type, *b, *a, e.points, e.pointCount, true);
+        if (e.type == EventType::Stay && (e.pair >= pairs_.size() || !pairs_[e.pair].alive)) continue;
+        for (int side = 0; side < 2; ++side) {
+            Collider* self = (side == 0 ? e.a : e.b).Get();
+            Collider* other = (side == 0 ? e.b : e.a).Get();
+            if (!self || !other) continue;
+            if (e.type == EventType::Stay && (!InWorld(self) || !pairs_[e.pair].alive)) continue;
+            Deliver(e.type, *self, *other, e.points, e.pointCount, side == 1);
+        }
     }
     events_.clear();
+}
+
+// Both sides of a pair that began this step hear its begin (enter), in creation order. A side that left
+// the world before its turn is skipped. When the pair was ended before or during a side's turn (one side
+// switched itself or the other off in its hook), that side hears the end right after its begin.
+void BulletPhysicsSystem::DeliverOpening(const Event& e) {
+    const EventType closing = e.type == EventType::Begin ? EventType::End : EventType::Exit;
+    for (int side = 0; side < 2; ++side) {
+        const uint8_t bit = static_cast<uint8_t>(1u << side);
+        Collider* self = (side == 0 ? e.a : e.b).Get();
+        Collider* other = (side == 0 ? e.b : e.a).Get();
+        if (!self || !other || !InWorld(self) || e.pair >= pairs_.size()) continue;
+        pairs_[e.pair].told |= bit;
+        Deliver(e.type, *self, *other, e.points, e.pointCount, side == 1);
+        const Pair& p = pairs_[e.pair];
+        if (p.alive || (p.heardEnd & bit)) continue;
+        self = (side == 0 ? e.a : e.b).Get();
+        other = (side == 0 ? e.b : e.a).Get();
+        if (self && other && InWorld(self)) {
+            pairs_[e.pair].heardEnd |= bit;
+            Deliver(closing, *self, *other, nullptr, 0, side == 1);
+        }
+    }
+}
+
+// Registered with this system, enabled and on an active object that is not being destroyed.
+bool BulletPhysicsSystem::InWorld(const Collider* c) const {
+    return c && ShapeOf(*c) && c->IsEnabled() && c->gameObject().ActiveInHierarchy() &&
+           !c->gameObject().IsPendingDestroy();
 }
 
 void BulletPhysicsSystem::Deliver(EventType type, Collider& self, Collider& other, const ContactPoint* points,
@@ -1130,7 +1159,13 @@ void BulletPhysicsSystem::EndPairsOf(Shape& s) {
     for (Pair& p : pairs_) {
         if (!p.alive || (p.a != &s && p.b != &s)) continue;
         p.alive = false;
-        if (p.announced) endings.push_back({(p.a == &s ? p.b : p.a)->comp, p.trigger});
+        // Only a side that heard the begin hears the end; one still waiting for its turn in this
+        // step's delivery hears both there.
+        const uint8_t otherBit = p.a == &s ? 2 : 1;
+        if (p.told & otherBit) {
+            p.heardEnd |= otherBit;
+            endings.push_back({(p.a == &s ? p.b : p.a)->comp, p.trigger});
+        }
     }
     if (quiet_ || endings.empty()) return;
     Collider& self = *s.comp;

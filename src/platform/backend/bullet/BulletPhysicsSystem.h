@@ -111,8 +111,9 @@ private:
         Shape* a = nullptr;  // lower serial
         Shape* b = nullptr;
         bool trigger = false;
-        bool alive = true;       // false once ended by a collider leaving
-        bool announced = false;  // its begin / enter was delivered
+        bool alive = true;     // false once ended by a collider leaving
+        uint8_t told = 0;      // sides (bit 0: a, bit 1: b) that received the begin / enter
+        uint8_t heardEnd = 0;  // sides that received the end / exit after it
         int pointCount = 0;
         ContactPoint points[4];  // normals point from b toward a
     };
@@ -143,6 +144,8 @@ private:
     void WriteBackAfterStep();
     void CollectPairs();
     void DeliverEvents();
+    void DeliverOpening(const Event& e);
+    bool InWorld(const Collider* c) const;
     void Deliver(EventType type, Collider& self, Collider& other, const ContactPoint* points, int count,
                  bool flip);
     void WakeAround(const btCollisionObject& o);
