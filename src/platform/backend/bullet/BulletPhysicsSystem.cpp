@@ -113,6 +113,8 @@ struct PairFilter : btOverlapFilterCallback {
         if (!a || !b) return true;  // query objects
         if (!a->body && !b->body) return false;
         if (a->body && a->body == b->body) return false;
+        if (a->body && b->body && a->body->skeleton != 0 && a->body->skeleton == b->body->skeleton)
+            return false;
         if (!system->LayersCollide(a->layer, b->layer)) return false;
         // Without a dynamic side a pair only matters for its events: with nobody to hear them
         // (animated ragdoll bones against each other or the city) it is skipped entirely.
@@ -708,6 +710,34 @@ void BulletPhysicsSystem::BuildJoints() {
         world_->addConstraint(j->constraint.get(), true);
         a->rb->activate(true);
         if (b) b->rb->activate(true);
+    }
+    GroupSkeletons();
+}
+
+void BulletPhysicsSystem::GroupSkeletons() {
+    std::vector<size_t>& root = skeletonRoots_;
+    root.resize(bodies_.size());
+    for (size_t i = 0; i < root.size(); ++i) root[i] = i;
+    auto find = [&](size_t i) {
+        while (root[i] != i) i = root[i] = root[root[i]];
+        return i;
+    };
+    for (const JointRec* j : joints_) {
+        if (!j->constraint || !j->a || !j->b) continue;
+        const size_t x = find(j->a->index), y = find(j->b->index);
+        if (x != y) root[std::max(x, y)] = std::min(x, y);
+    }
+    std::vector<size_t>& members = skeletonSizes_;
+    members.assign(bodies_.size(), 0);
+    for (size_t i = 0; i < bodies_.size(); ++i) ++members[find(i)];
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Body& b = *bodies_[i];
+        const size_t r = find(i);
+        const uintptr_t id = members[r] > 1 ? reinterpret_cast<uintptr_t>(bodies_[r]) : 0;
+        if (id == b.skeleton) continue;
+        b.skeleton = id;
+        // Pairs the broadphase already holds were filtered under the old grouping.
+        if (b.rb->getBroadphaseHandle()) world_->refreshBroadphaseProxy(b.rb.get());
     }
 }
 

@@ -83,6 +83,9 @@ public:
         Vec3 writtenPos{0, 0, 0};
         Quat writtenRot{1, 0, 0, 0};
         size_t index = 0;  // in bodies_
+        // Bodies linked by joints, directly or through others, share a skeleton id (0: none); bones
+        // of one skeleton never collide with each other, the joints hold them together.
+        uintptr_t skeleton = 0;
     };
 
 protected:
@@ -137,6 +140,7 @@ private:
     void ApplyBodySettings(Body& b, bool teleport);
     void MarkSubtreeDirty(GameObject& o);
     void BuildJoints();
+    void GroupSkeletons();
     void DestroyConstraint(JointRec& j);
     void DestroyJointsOf(Body& b);
     void SortBodies();
@@ -176,6 +180,8 @@ private:
     std::vector<Pair> merged_;   // scratch
     std::vector<Event> events_;  // scratch
     std::vector<GameObject*> receivers_;
+    std::vector<size_t> skeletonRoots_;  // scratch: union-find over bodies_
+    std::vector<size_t> skeletonSizes_;  // scratch: bodies per root
 };
 
 }  // namespace dw
