@@ -45,7 +45,7 @@ std::unique_ptr<PlatformBackend> OpenWindow(benchmark::State& state) {
 }
 
 // Steps the world once per iteration after a warm-up, then reports the frame's render figures.
-void RunFrames(benchmark::State& state, PlatformBackend& backend, World& world) {
+void RunFrames(benchmark::State& state, PlatformBackend& backend, World& world, const std::string& shot) {
     for (int i = 0; i < 10; ++i) {  // warm up: uploads and the first shadow map
         backend.PumpEvents();
         world.Step(1.0f / 60.0f);
@@ -56,6 +56,13 @@ void RunFrames(benchmark::State& state, PlatformBackend& backend, World& world) 
         backend.PumpEvents();
         world.Step(1.0f / 60.0f);
         allocs += bench::AllocationCount().load() - before;
+    }
+    // DEADWAVE_BENCH_SHOTS=DIR keeps a picture of each benchmark's last frame, to look at.
+    if (const char* dir = std::getenv("DEADWAVE_BENCH_SHOTS"); dir && *dir) {
+        if (world.GetSystem<RenderSystem>()->RequestScreenshot(std::string(dir) + "/" + shot + ".png", 1)) {
+            backend.PumpEvents();
+            world.Step(1.0f / 60.0f);
+        }
     }
     const RenderStats& s = world.GetSystem<RenderSystem>()->Stats();
     state.counters["draw_calls"] = s.drawCalls;
@@ -74,7 +81,7 @@ void BM_Scene4Windowed_Cap40Chasing20Corpses(benchmark::State& state) {
     {
         World world;
         bench::CapScene scene(world, 40, [&](World& w) { backend->InstallSystems(w); });
-        RunFrames(state, *backend, world);
+        RunFrames(state, *backend, world, "scene4-cap");
         state.counters["alive"] = scene.AliveNow();
         state.counters["corpses"] = scene.CorpsesNow();
     }
@@ -98,7 +105,7 @@ void BM_FillFloor(benchmark::State& state) {
             picture->AddComponent<Image>()->sprite = Sprite(ZombieKinds::SkinTexture());
         });
         world.LoadScene(0);
-        RunFrames(state, *backend, world);
+        RunFrames(state, *backend, world, "fill-floor");
     }
 }
 BENCHMARK(BM_FillFloor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -113,7 +120,7 @@ void BM_StreetFrame(benchmark::State& state) {
         world.RegisterScene(9, "StreetDemo", [](World& w) { StreetDemoScene::Build(w, 60); });
         world.LoadScene(9);
         QualitySettings::shadows = shadows;
-        RunFrames(state, *backend, world);
+        RunFrames(state, *backend, world, shadows ? "street-shadows" : "street-no-shadows");
     }
     QualitySettings::shadows = true;
 }

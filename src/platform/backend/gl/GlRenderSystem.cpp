@@ -390,7 +390,7 @@ void GlRenderSystem::CollectMeshRenderers() {
         auto* mr = dynamic_cast<MeshRenderer*>(r);
         if (!mr || !mr->mesh) continue;
         meshRenderers_.push_back(mr);
-        const Mat4 m = mr->transform().LocalToWorld();
+        const Mat4 m = mr->MeshToWorld();
         meshMatrices_.push_back(m);
         meshBounds_.push_back(mr->mesh->LocalBounds().Transformed(m));
     }
