@@ -20,6 +20,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/ShadowBox.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiDrawSource.h"
 
@@ -443,9 +444,9 @@ bool GlRenderSystem::RenderShadowMap() {
         glBindTexture(GL_TEXTURE_2D, shadowTex_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
                      GL_UNSIGNED_INT, nullptr);
-        // Hard shadows: one depth comparison per pixel, no filtering.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        // Linear filtering of a comparison texture blends the four nearest depth tests (2 x 2 PCF).
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -461,22 +462,18 @@ bool GlRenderSystem::RenderShadowMap() {
         shadowSize_ = size;
     }
 
-    // A box around the first part of the view, seen from the sun, snapped to whole texels so the
-    // shadow edges do not crawl as the camera moves.
+    int sw = 1, sh = 1;
+    surface_.DrawableSize(sw, sh);
+    const float aspect = static_cast<float>(std::max(sw, 1)) / static_cast<float>(std::max(sh, 1));
     const float dist = std::max(QualitySettings::shadowDistance, 1.0f);
-    const Transform& ct = view->transform();
-    const Vec3 center = ct.Position() + ct.Forward() * (dist * 0.45f);
-    const float radius = dist * 0.6f;
-    Vec3 dir = glm::normalize(sun->transform().Forward());
-    const Vec3 up = std::fabs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-    Mat4 lightView = glm::lookAtLH(Vec3(0), dir, up);
-    Vec4 lc = lightView * Vec4(center, 1.0f);
-    const float texel = 2.0f * radius / static_cast<float>(shadowSize_);
-    lc.x = std::floor(lc.x / texel) * texel;
-    lc.y = std::floor(lc.y / texel) * texel;
-    const Mat4 proj = glm::orthoLH_NO(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius,
-                                      lc.z - radius * 3.0f, lc.z + radius * 2.0f);
-    lightViewProj_ = proj * lightView;
+    const Vec3 dir = glm::normalize(sun->transform().Forward());
+    // The ground under the view: the lowest visible receiver.
+    float groundY = 1e30f;
+    for (size_t i = 0; i < meshRenderers_.size(); ++i)
+        if (meshRenderers_[i]->isVisible) groundY = std::min(groundY, meshBounds_[i].Min().y);
+    if (groundY > 1e29f) groundY = view->transform().Position().y - ShadowBox::kBandHeight;
+    lightViewProj_ =
+        ShadowBox::Fit(*view, aspect, dir, groundY, dist, dist * 2.0f, shadowSize_, &shadowTexel_);
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_, shadowSize_);
@@ -491,9 +488,6 @@ bool GlRenderSystem::RenderShadowMap() {
     // Casters inside the shadow box whose shadow can reach the view: much of the street lies behind
     // or beside the camera and would only fill depth texels nobody samples.
     const Frustum frustum(lightViewProj_);
-    int sw = 1, sh = 1;
-    surface_.DrawableSize(sw, sh);
-    const float aspect = static_cast<float>(std::max(sw, 1)) / static_cast<float>(std::max(sh, 1));
     const Frustum viewFrustum(view->ProjectionMatrix(aspect) * view->ViewMatrix());
     items_.clear();
     for (size_t i = 0; i < meshRenderers_.size(); ++i) {
@@ -588,9 +582,7 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
     lit_.Use();
     glUniformMatrix4fv(litU_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniformMatrix4fv(litU_.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
-    glUniform1f(litU_.normalOffset, shadowsOn_ ? 3.5f * QualitySettings::shadowDistance * 0.6f /
-                                                     static_cast<float>(std::max(shadowSize_, 1))
-                                               : 0.0f);
+    glUniform1f(litU_.normalOffset, shadowsOn_ ? 1.75f * shadowTexel_ : 0.0f);
     glUniform1i(litU_.tex, 0);
     glUniform1i(litU_.shadow, 1);
     glUniform1i(litU_.shadowOn, shadowsOn_ ? 1 : 0);

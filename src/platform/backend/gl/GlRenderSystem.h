@@ -111,6 +111,7 @@ private:
     int shadowSize_ = 0;
     bool shadowsOn_ = false;
     Mat4 lightViewProj_{1.0f};
+    float shadowTexel_ = 0.0f;  // metres per shadow texel
 
     GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
     std::vector<float> quadVerts_;

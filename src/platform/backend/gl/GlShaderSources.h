@@ -82,8 +82,15 @@ void main() {
     float lit = 1.0;
     if (uShadowOn == 1) {
         vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
-        if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
-            lit = texture(uShadow, vec3(p.xy, p.z - 0.0015));
+        if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0) {
+            // Four filtered taps a texel apart: soft edges about two texels wide.
+            vec2 t = 0.75 / vec2(textureSize(uShadow, 0));
+            float z = p.z - 0.0015;
+            lit = 0.25 * (texture(uShadow, vec3(p.xy + vec2(-t.x, -t.y), z)) +
+                          texture(uShadow, vec3(p.xy + vec2(t.x, -t.y), z)) +
+                          texture(uShadow, vec3(p.xy + vec2(-t.x, t.y), z)) +
+                          texture(uShadow, vec3(p.xy + vec2(t.x, t.y), z)));
+        }
     }
     vec3 c = base.rgb * (vLight + vSun * lit) + vEmission;
     oColor = vec4(mix(c, uFogColor, vFog), base.a);
