@@ -248,6 +248,8 @@ BulletPhysicsSystem::~BulletPhysicsSystem() {
         SystemSlot(*b->comp) = nullptr;
         delete b;
     }
+    for (Shape* s : freeShapes_) delete s;
+    for (Body* b : freeBodies_) delete b;
 }
 
 void BulletPhysicsSystem::SetGravity(const Vec3& g) {
@@ -272,7 +274,15 @@ void BulletPhysicsSystem::SceneActivating(Scene&) {
 
 void BulletPhysicsSystem::AddCollider(Collider& c) {
     if (Handle(c)) return;
-    auto* s = new Shape();
+    // Records of colliders that left are reused: pooled objects come and go without allocating.
+    Shape* s = nullptr;
+    if (freeShapes_.empty()) {
+        s = new Shape();
+    } else {
+        s = freeShapes_.back();
+        freeShapes_.pop_back();
+        *s = Shape();
+    }
     s->comp = &c;
     s->index = colliders_.size();
     colliders_.push_back(s);
@@ -295,7 +305,10 @@ void BulletPhysicsSystem::RemoveCollider(Collider& c) {
     colliders_.pop_back();
     Handle(c) = nullptr;
     SetAttached(c, nullptr);
-    delete s;
+    s->shape.reset();
+    s->mesh.reset();
+    s->comp = nullptr;
+    freeShapes_.push_back(s);
 }
 
 void BulletPhysicsSystem::ColliderChanged(Collider& c) {
@@ -307,7 +320,17 @@ void BulletPhysicsSystem::ColliderChanged(Collider& c) {
 
 void BulletPhysicsSystem::AddBody(Rigidbody& r) {
     if (Handle(r)) return;
-    auto* b = new Body();
+    Body* b = nullptr;
+    if (freeBodies_.empty()) {
+        b = new Body();
+    } else {
+        b = freeBodies_.back();
+        freeBodies_.pop_back();
+        std::vector<Shape*> solids = std::move(b->solids);  // keeps its capacity
+        *b = Body();
+        b->solids = std::move(solids);
+        b->solids.clear();
+    }
     b->comp = &r;
     b->compound = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo ci(0.0f, nullptr, b->compound.get());
@@ -361,7 +384,10 @@ void BulletPhysicsSystem::RemoveBody(Rigidbody& r) {
     bodies_.pop_back();
     writeOrder_.erase(std::remove(writeOrder_.begin(), writeOrder_.end(), b), writeOrder_.end());
     Handle(r) = nullptr;
-    delete b;
+    b->rb.reset();
+    b->compound.reset();
+    b->comp = nullptr;
+    freeBodies_.push_back(b);
     structureDirty_ = true;
 }
 
@@ -1181,11 +1207,8 @@ void BulletPhysicsSystem::Deliver(EventType type, Collider& self, Collider& othe
 
 void BulletPhysicsSystem::EndPairsOf(Shape& s) {
     // The other sides hear the end now; collected first because hooks may change the pair list.
-    struct Ending {
-        Ref<Collider> other;
-        bool trigger;
-    };
-    std::vector<Ending> endings;
+    // Hooks below may end more pairs (re-entering here): each call works on its own tail of the list.
+    const size_t first = endings_.size();
     for (Pair& p : pairs_) {
         if (!p.alive || (p.a != &s && p.b != &s)) continue;
         p.alive = false;
@@ -1194,17 +1217,21 @@ void BulletPhysicsSystem::EndPairsOf(Shape& s) {
         const uint8_t otherBit = p.a == &s ? 2 : 1;
         if (p.told & otherBit) {
             p.heardEnd |= otherBit;
-            endings.push_back({(p.a == &s ? p.b : p.a)->comp, p.trigger});
+            endings_.push_back({(p.a == &s ? p.b : p.a)->comp, p.trigger});
         }
     }
-    if (quiet_ || endings.empty()) return;
-    Collider& self = *s.comp;
-    const Ref<Collider> selfRef(&self);
-    for (const Ending& e : endings) {
-        Collider* other = e.other.Get();
-        if (!other || !selfRef) continue;
-        Deliver(e.trigger ? EventType::Exit : EventType::End, *other, self, nullptr, 0, false);
+    const size_t last = endings_.size();
+    if (!quiet_ && last > first) {
+        Collider& self = *s.comp;
+        const Ref<Collider> selfRef(&self);
+        for (size_t i = first; i < last; ++i) {
+            const Ending e = endings_[i];
+            Collider* other = e.other.Get();
+            if (!other || !selfRef) continue;
+            Deliver(e.trigger ? EventType::Exit : EventType::End, *other, self, nullptr, 0, false);
+        }
     }
+    endings_.resize(first);
 }
 
 // ---- queries -----------------------------------------------------------------------------

@@ -180,6 +180,13 @@ private:
     std::vector<Pair> merged_;   // scratch
     std::vector<Event> events_;  // scratch
     std::vector<GameObject*> receivers_;
+    std::vector<Shape*> freeShapes_;  // records of colliders that left the world, for reuse (owned)
+    std::vector<Body*> freeBodies_;   // the same for bodies (owned)
+    struct Ending {
+        Ref<Collider> other;
+        bool trigger;
+    };
+    std::vector<Ending> endings_;        // scratch of EndPairsOf, a stack for nested calls
     std::vector<size_t> skeletonRoots_;  // scratch: union-find over bodies_
     std::vector<size_t> skeletonSizes_;  // scratch: bodies per root
 };
