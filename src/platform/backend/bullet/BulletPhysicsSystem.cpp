@@ -789,14 +789,18 @@ void BulletPhysicsSystem::Flush() {
 
 void BulletPhysicsSystem::SortBodies() {
     orderDirty_ = false;
-    writeOrder_.assign(bodies_.begin(), bodies_.end());
-    auto depth = [](const Body* b) {
+    // Parents before children: by depth, ties in registration order (std::sort with the index as the
+    // tie-break, since std::stable_sort allocates).
+    std::vector<std::pair<int, size_t>>& keys = orderKeys_;
+    keys.clear();
+    for (size_t i = 0; i < bodies_.size(); ++i) {
         int d = 0;
-        for (const GameObject* o = b->comp->gameObject().Parent(); o; o = o->Parent()) ++d;
-        return d;
-    };
-    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
-                     [&](const Body* x, const Body* y) { return depth(x) < depth(y); });
+        for (const GameObject* o = bodies_[i]->comp->gameObject().Parent(); o; o = o->Parent()) ++d;
+        keys.emplace_back(d, i);
+    }
+    std::sort(keys.begin(), keys.end());
+    writeOrder_.clear();
+    for (const auto& k : keys) writeOrder_.push_back(bodies_[k.second]);
 }
 
 void BulletPhysicsSystem::LayerMatrixChanged() {

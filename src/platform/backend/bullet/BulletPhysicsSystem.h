@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -186,9 +187,10 @@ private:
         Ref<Collider> other;
         bool trigger;
     };
-    std::vector<Ending> endings_;        // scratch of EndPairsOf, a stack for nested calls
-    std::vector<size_t> skeletonRoots_;  // scratch: union-find over bodies_
-    std::vector<size_t> skeletonSizes_;  // scratch: bodies per root
+    std::vector<Ending> endings_;                    // scratch of EndPairsOf, a stack for nested calls
+    std::vector<std::pair<int, size_t>> orderKeys_;  // scratch of SortBodies: depth, index
+    std::vector<size_t> skeletonRoots_;              // scratch: union-find over bodies_
+    std::vector<size_t> skeletonSizes_;              // scratch: bodies per root
 };
 
 }  // namespace dw
