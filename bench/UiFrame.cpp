@@ -1,24 +1,18 @@
 // Cost of the UI's share of a frame for the preview HUD: layout, pointer routing and batch filling.
 #include <benchmark/benchmark.h>
 
-#include "content/SceneCatalog.h"
 #include "content/scenes/UiPreviewScene.h"
-#include "platform/app/Application.h"
-#include "platform/backend/null/NullBackend.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UiSystem.h"
+#include "support/CatalogScene.h"
 
 namespace dw {
 namespace {
 
 void BM_UiPreviewFrame(benchmark::State& state) {
-    Application::SetScreen(1280, 720, false);
     World world;
-    NullBackend backend;
-    backend.InstallSystems(world);
-    SceneCatalog::RegisterAll(world);
-    world.LoadScene(UiPreviewScene::kBuildIndex);
+    test::CatalogScene scene(world, UiPreviewScene::kBuildIndex);
     for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
     InputSystem* input = world.GetSystem<InputSystem>();
     UiSystem* ui = world.GetSystem<UiSystem>();

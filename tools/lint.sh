@@ -9,6 +9,10 @@ bad=$(git ls-files '*.cpp' '*.h' | xargs "$fmt" --dry-run 2>&1 | grep -oE '^[^:]
 if [ -n "$bad" ]; then
     echo "lint: not formatted with $fmt (run: $fmt -i FILE):"; echo "$bad" | sed 's/^/    /'; exit 1
 fi
+# stb_truetype (platform/ui/FontAtlas.cpp) is accepted outside the backend: a header-only font
+# rasterizer over bytes in memory, with no window, device or driver behind it, so the font atlas
+# stays testable headless. The build enforces the rest: platform, game and content code compile
+# against an include root without platform/backend (CMakeLists.txt, DEADWAVE_API_ROOT).
 leak=$(git grep -nE '#include *[<"](SDL|GL/|epoxy/|btBullet|Bullet|LinearMath|Recast|Detour|DetourCrowd|AL/|platform/backend/)' \
     -- 'src/*.cpp' 'src/*.h' ':!src/platform/backend/*' || true)
 if [ -n "$leak" ]; then

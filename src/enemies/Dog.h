@@ -5,8 +5,8 @@
 
 namespace dw {
 
-// Health and the hit entry are here so explosions can hurt dogs; the chase, attack, hit spray,
-// death effect and kill count are filled in by the dog and drone issue.
+// Health and the hit entry, so explosions and bullets can hurt dogs. A dead dog is deactivated; it
+// neither moves nor attacks.
 class Dog : public Behaviour {
 public:
     int health = 100;  // designer

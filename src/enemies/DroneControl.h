@@ -5,8 +5,8 @@
 
 namespace dw {
 
-// Health and the hit entry are here so explosions can hurt drones; hovering, firing, the hit tilt
-// and the death effect are filled in by the dog and drone issue.
+// Health and the hit entry, so explosions and bullets can hurt drones. A dead drone is deactivated;
+// it neither hovers nor fires.
 class DroneControl : public Behaviour {
 public:
     int health = 100;  // designer

@@ -3,6 +3,7 @@
 
 #include "match/GameLogic.h"
 #include "match/MyObjectPool.h"
+#include "match/Tags.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -26,7 +27,7 @@ namespace dw {
 // ---- creation ----------------------------------------------------------------------------
 
 void RagZomControl::OnCreate() {
-    if (GameObject* gc = world().FindWithTag("GameController")) logic = gc->GetComponent<GameLogic>();
+    if (GameObject* gc = world().FindWithTag(tags::kGameController)) logic = gc->GetComponent<GameLogic>();
     MakeHealthBar();
     if (mesh) {
         rend = mesh->gameObject().GetComponentInChildren<MeshRenderer>(true);
@@ -47,7 +48,7 @@ void RagZomControl::OnCreate() {
     GetMeshPos();
     gameObject().GetComponentsInChildren<CapsuleCollider>(cp, true);
     gameObject().GetComponentsInChildren<BoxCollider>(bx, true);
-    if (GameObject* p = world().FindWithTag("Player")) player = &p->transform();
+    if (GameObject* p = world().FindWithTag(tags::kPlayer)) player = &p->transform();
     flySpeed = Random::Range(10000, 14999);
 }
 
@@ -134,7 +135,7 @@ void RagZomControl::UnChildPs() {
 
 bool RagZomControl::CatchUp() const {
     const GameLogic* l = logic.Get();
-    return l && !l->IsEndless && l->waveLength - l->diedZoms <= 3;
+    return l && !l->IsEndless && l->EnemiesLeftInWave() <= 3;
 }
 
 float RagZomControl::DistanceToPlayer() const {
@@ -176,6 +177,9 @@ void RagZomControl::OnFrame() {
 void RagZomControl::Jump() {
     if (isDead || !IsGiant || DistanceToPlayer() >= 1.0f) return;
     if (anim) anim->SetBool("Attack", true);
+    // The swing ends a second after the last frame in reach: an older reset would end it while the
+    // hero is still beside the giant.
+    CancelInvoke(&RagZomControl::ResetJump);
     Invoke(&RagZomControl::ResetJump, 1.0f);
 }
 
@@ -204,20 +208,20 @@ void RagZomControl::Fly() {
 void RagZomControl::OnContactBegin(const Contact& c) {
     const GameObject* other = c.gameObject;
     if (!other) return;
-    if (other->CompareTag("Bullet")) {
+    if (other->CompareTag(tags::kBullet)) {
         if (const Bull* b = other->GetComponent<Bull>())
             TakeDamage(b->bullDamage, c.FirstPoint(), b->hitForce, b->jumper, true);
-    } else if (other->CompareTag("Player")) {
+    } else if (other->CompareTag(tags::kPlayer)) {
         if (!IsShooter && !IsGiant && anim) anim->SetBool("Attack", true);
-    } else if (other->CompareTag("Car")) {
+    } else if (other->CompareTag(tags::kCar)) {
         if (!isDead) Die(c.FirstPoint(), 50.0f, 2.0f, false);
-    } else if (other->CompareTag("Sniper")) {
+    } else if (other->CompareTag(tags::kSniper)) {
         TakeDamage(120, transform().Position(), static_cast<float>(Random::Range(30, 59)), 2.0f, true);
     }
 }
 
 void RagZomControl::OnContactEnd(const Contact& c) {
-    if (c.gameObject && c.gameObject->CompareTag("Player") && !IsShooter && anim)
+    if (c.gameObject && c.gameObject->CompareTag(tags::kPlayer) && !IsShooter && anim)
         anim->SetBool("Attack", false);
 }
 
@@ -318,13 +322,7 @@ void RagZomControl::Die(const Vec3& p, float force_, float jump_, bool countKill
         }
         l->SpawnChest(pos);
         const int r = Random::Range(1, 100);
-        const int coinMax = l->IsEndless ? 79 : 54;
-        const int powerMax = l->IsEndless ? 94 : 74;
-        if (r <= coinMax) {
-            l->SpawnCoin(pos);
-        } else if (r <= powerMax) {
-            l->SpawnPowerUp(pos);
-        }
+        l->DropLoot(r, pos);
         if (r <= 99 && cam) cam->PlayerSpeak();
     }
     if (IsBomber && cam) cam->Expolde(pos, 20, true, 0.75f);

@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "enemies/RagZomControl.h"
 #include "match/InGameProgress.h"
+#include "match/MatchReport.h"
 #include "match/MyObjectPool.h"
+#include "match/Tags.h"
 #include "match/ZombiePlan.h"
 #include "menu/ads/Advertisements.h"
 #include "platform/anim/Animator.h"
-#include "platform/app/RunReport.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
@@ -46,6 +46,16 @@ constexpr PowerUpRow kPowerUps[] = {
     {85, 100, &MyObjectPool::GetSloMo, true},
 };
 
+// A dead enemy's drop roll (1..100): a coin up to coinMax, a power-up up to powerUpMax, else nothing.
+struct DropRow {
+    bool endless;
+    int coinMax, powerUpMax;
+};
+constexpr DropRow kDrops[] = {
+    {false, 54, 74},
+    {true, 79, 94},
+};
+
 // Stored records are plain ints; a long career must not wrap them negative.
 int SaturatingAdd(int a, int b) {
     const long long s = static_cast<long long>(a) + b;
@@ -61,10 +71,10 @@ Vec3 DropPoint(const Vec3& pos) {
 // ---- creation and first frame ---------------------------------------------------------------
 
 void GameLogic::OnCreate() {
-    RegisterReport();
+    MatchReport::Register();
     World& w = world();
     // Started from the menu: the roster builds the chosen hero at one of the start points.
-    if (GameObject* makerObject = w.Find("PlayerMaker")) {
+    if (GameObject* makerObject = w.Find(names::kPlayerMaker)) {
         pMaker = makerObject->GetComponent<PlayerMaker>();
         const int i = Random::Range(0, 2);
         PlayerMaker* m = pMaker.Get();
@@ -77,13 +87,13 @@ void GameLogic::OnCreate() {
             if (Transform* first = spawnPos.empty() ? nullptr : spawnPos[0].Get()) first->SetPosition(pos);
         }
     }
-    if (GameObject* hero = w.FindWithTag("Player")) {
+    if (GameObject* hero = w.FindWithTag(tags::kPlayer)) {
         player = &hero->transform();
         playerControl = hero->GetComponent<PlayerScript>();
     }
-    if (GameObject* ui = w.FindWithTag("UI")) uiAnim = ui->GetComponent<Animator>();
-    if (GameObject* rig = w.FindWithTag("CamBox")) fcam = rig->GetComponent<FollowCam>();
-    EnemyWorldCanvas = w.FindWithTag("WCanvas");
+    if (GameObject* ui = w.FindWithTag(tags::kUI)) uiAnim = ui->GetComponent<Animator>();
+    if (GameObject* rig = w.FindWithTag(tags::kCamBox)) fcam = rig->GetComponent<FollowCam>();
+    EnemyWorldCanvas = w.FindWithTag(tags::kWCanvas);
 }
 
 void GameLogic::OnFirstFrame() {
@@ -124,7 +134,6 @@ void GameLogic::CollectPoints() {
 void GameLogic::OnFrame() {
     if (!IsEndless) WaveControl();
     TechBeep();
-    // The back key's Pause joins here once input is wired into the map scene.
     if (IsEndless) Timer();
     BillboardUI();
 }
@@ -260,6 +269,18 @@ void GameLogic::SpawnPowerUp(const Vec3& pos) {
     }
 }
 
+void GameLogic::DropLoot(int roll, const Vec3& pos) {
+    for (const DropRow& row : kDrops) {
+        if (row.endless != IsEndless) continue;
+        if (roll <= row.coinMax) {
+            SpawnCoin(pos);
+        } else if (roll <= row.powerUpMax) {
+            SpawnPowerUp(pos);
+        }
+        return;
+    }
+}
+
 // ---- timer and records -----------------------------------------------------------------------
 
 void GameLogic::Timer() {
@@ -335,7 +356,7 @@ void GameLogic::ClickSound() {
 
 void GameLogic::RemovePlayer() {
     if (Transform* p = player.Get()) p->gameObject().SetActive(false);
-    if (GameObject* progress = world().FindWithTag("Progress")) {
+    if (GameObject* progress = world().FindWithTag(tags::kProgress)) {
         if (InGameProgress* ig = progress->GetComponent<InGameProgress>()) ig->CoinDoubler = false;
     }
     PlayerMaker* m = pMaker.Get();
@@ -400,9 +421,9 @@ void GameLogic::BillboardUI() {
 }
 
 void GameLogic::UpdateSettings() {
-    // The sun's shadow switch joins here with the renderer's lights.
+    // Only the music follows the settings; the sun's shadows stay as the scene set them.
     InGameProgress* progress = nullptr;
-    if (GameObject* p = world().FindWithTag("Progress")) progress = p->GetComponent<InGameProgress>();
+    if (GameObject* p = world().FindWithTag(tags::kProgress)) progress = p->GetComponent<InGameProgress>();
     if (progress) {
         if (progress->IsMusicOn) {
             if (AudioSource* m = musicPlayer.Get()) m->SetEnabled(true);
@@ -426,17 +447,16 @@ void GameLogic::SetTime(int rand) {
 }
 
 void GameLogic::MakeEvening() {
-    // Swapping the day light for the evening light and the evening sky colour comes with the
-    // renderer's lights and ambient colour.
+    // The evening keeps the scene's day light and sky colour: the match holds no light to swap.
 }
 
 void GameLogic::MakeNight() {
-    // The light swap and the night sky colour come with the renderer's lights.
+    // Only the night effects change; the scene's light and sky colour stay.
     if (GameObject* fx = nightFx.Get()) fx->SetActive(true);
 }
 
 void GameLogic::MakeItRain() {
-    // The thunder light and its lightning loop come with the renderer's lights.
+    // Rain only: no thunder light flashes.
     FollowHero(rainPs.Get());
 }
 
@@ -455,45 +475,6 @@ void GameLogic::FollowHero(GameObject* effect) {
     pos.z = h.z;
     effect->transform().SetPosition(pos);
     effect->transform().SetParent(hero, true);
-}
-
-// ---- run report ------------------------------------------------------------------------------
-
-void GameLogic::RegisterReport() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    RunReport::AddContributor([](RunReport& r) {
-        if (!World::HasCurrent()) return;
-        GameLogic* g = World::Current().FindObjectOfType<GameLogic>();
-        if (!g) return;
-        r.SetNumber("wave", g->waveNum);
-        r.SetNumber("kills", g->killCount);
-        r.SetNumber("deaths_in_wave", g->diedZoms);
-        r.SetNumber("spawned", g->totalSpawned);
-        MyObjectPool* pool = MyObjectPool::myPool.Get();
-        int alive = 0;
-        std::string free = "{";
-        if (pool) {
-            for (int i = 0; i < MyObjectPool::kPoolCount; ++i) {
-                const MyObjectPool::Pool p = pool->PoolAt(i);
-                if (i > 0) free += ",";
-                free += RunReport::Quote(std::string(p.name)) + ":" +
-                        std::to_string(MyObjectPool::FreeCount(*p.list));
-                // A living zombie is active and not yet dead (a corpse stays active for 25 s).
-                if (!MyObjectPool::IsEnemyPool(i)) continue;
-                for (const Ref<GameObject>& ref : *p.list) {
-                    GameObject* o = ref.Get();
-                    if (!o || !o->ActiveInHierarchy()) continue;
-                    const RagZomControl* z = o->GetComponent<RagZomControl>();
-                    if (!z || !z->isDead) ++alive;
-                }
-            }
-        }
-        free += "}";
-        r.SetNumber("alive_enemies", alive);
-        r.Set("pool_free", free);
-    });
 }
 
 }  // namespace dw

@@ -49,7 +49,7 @@ public:
     std::vector<Ref<Transform>> spawnPos;  // designer: hero start points, the first three used
     Ref<GameObject> techDiff;              // designer: shown when the dead hero's body flew far away
     int collectedCoins = 0;                // coin value picked up in this match
-    // The sun, day, evening and thunder lights join these when the renderer's lights land.
+    // The lights of the day, evening and thunder are not kept here; the scene sets its own.
     Ref<AudioSource> musicPlayer, AmbAudio;         // designer
     ClipRef blast, waveJingle, thunderClap, click;  // designer
     Color ambientEve, ambientNight;                 // designer ambient sky colours
@@ -87,7 +87,13 @@ public:
     void SpawnChest(const Vec3& pos);
     void SpawnCoin(const Vec3& pos);
     void SpawnPowerUp(const Vec3& pos);
+    // What a dead enemy leaves at `pos` for its 1..100 drop roll: a coin, a power-up or nothing.
+    void DropLoot(int roll, const Vec3& pos);
     void SaveStats();
+
+    // Queries for the enemies.
+    // Enemies of the current wave not yet reported dead (negative when extra deaths carried it past).
+    int EnemiesLeftInWave() const { return waveLength - diedZoms; }
     void BlastSound();
     GameObject* GetSpecialWPN(int id) const;
 
@@ -123,9 +129,6 @@ public:
     void MakeNight();
     void MakeItRain();
     void MakeItSnow();
-
-    // Registers the report fields once per process.
-    static void RegisterReport();
 
 private:
     void CollectPoints();

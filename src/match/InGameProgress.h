@@ -5,9 +5,8 @@
 
 namespace dw {
 
-// Found by the tag "Progress". The flags the match reads are here with their defaults; loading
-// them from the stored preferences, the match results and the resolution list are filled in by
-// the progress-record issue.
+// Found by the tag "Progress". Holds the flags the match reads, with their defaults; they are not
+// loaded from the stored preferences.
 class InGameProgress : public Behaviour {
 public:
     bool IsMusicOn = true;

@@ -48,6 +48,7 @@ constexpr PickupList kPickups[] = {
     {"shield", &MyObjectPool::pooledShield},
 };
 
+static_assert(std::size(kFillOrder) == MyObjectPool::kTemplatePoolCount);
 static_assert(std::size(kFillOrder) + std::size(kPickups) == MyObjectPool::kPoolCount);
 
 bool SceneHasSheriffs(int buildIndex) {
@@ -106,6 +107,22 @@ MyObjectPool::Pool MyObjectPool::PoolAt(int index) const {
     if (index < templates) return {kFillOrder[index].name, &(this->*kFillOrder[index].list)};
     const PickupList& p = kPickups[index - templates];
     return {p.name, &(this->*p.list)};
+}
+
+TemplateRef* MyObjectPool::TemplateAt(int index) {
+    if (index < 0 || index >= kTemplatePoolCount) return nullptr;
+    return &(this->*kFillOrder[index].tmpl);
+}
+
+int* MyObjectPool::AmountAt(int index) {
+    if (index < 0 || index >= kTemplatePoolCount) return nullptr;
+    return &(this->*kFillOrder[index].amount);
+}
+
+MyObjectPool::List* MyObjectPool::ListAt(int index) {
+    if (index < 0 || index >= kPoolCount) return nullptr;
+    if (index < kTemplatePoolCount) return &(this->*kFillOrder[index].list);
+    return &(this->*kPickups[index - kTemplatePoolCount].list);
 }
 
 GameObject* MyObjectPool::Take(List& list, TemplateRef tmpl) {

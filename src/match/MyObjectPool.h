@@ -103,8 +103,14 @@ public:
         std::string_view name;
         const List* list;
     };
-    static constexpr int kPoolCount = 20;  // 15 template pools and 5 pickup lists
+    static constexpr int kPoolCount = 20;          // 15 template pools and 5 pickup lists
+    static constexpr int kTemplatePoolCount = 15;  // pools 0 to 14 in fill order are made from templates
     Pool PoolAt(int index) const;
+    // The designer fields of pool `index` in fill order, for scene builders that set pools up in a
+    // loop; nullptr out of range (the template and amount exist for the template pools only).
+    TemplateRef* TemplateAt(int index);
+    int* AmountAt(int index);
+    List* ListAt(int index);
     // Pools 1 to 12 in fill order are the twelve zombie kinds.
     static bool IsEnemyPool(int index) { return index >= 1 && index <= 12; }
     static int FreeCount(const List& list);

@@ -11,7 +11,7 @@ class Transform;
 
 // Pooled: activation launches it along its forward axis, its first contact (or, for an enemy
 // bullet, 2 s of flight) sends it back to its pool. Hero projectiles measure their range from the
-// normal weapon; their special kinds (pixel colours, nyan linger) come with the weapon code.
+// normal weapon; special kinds (pixel colours, nyan linger) are not told apart.
 class Bull : public Behaviour {
 public:
     int bullDamage = 10;       // designer: damage dealt to whatever it hits

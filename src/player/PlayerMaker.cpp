@@ -1,4 +1,4 @@
-// The roster's hero builder and coin saving; the parts this branch can honour.
+// The roster's hero builder and coin saving.
 #include "player/PlayerMaker.h"
 
 #include "platform/core/Log.h"
@@ -12,13 +12,13 @@ void PlayerMaker::OnCreate() {
 }
 
 void PlayerMaker::SpawnHero(const Vec3& pos) {
-    // Hero and weapon templates arrive with the roster; nothing is built yet.
+    // There are no hero or weapon templates to build from.
     Log::Warn("PlayerMaker: no hero templates yet; no hero spawned at (%.2f, %.2f, %.2f)", pos.x, pos.y,
               pos.z);
 }
 
 void PlayerMaker::SaveCoins() {
-    // The coin bank file format arrives with the save-data code.
+    // There is no coin bank file to write to.
     Log::Warn("PlayerMaker: coin bank saving not available yet; %d coins not written", MyMoney);
 }
 

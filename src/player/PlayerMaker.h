@@ -21,11 +21,11 @@ public:
     void OnCreate() override;
 
     // Builds the chosen hero (tagged "Player") with the chosen weapon at `pos`.
-    // The hero and weapon template tables are filled in by the roster issue; until then this only
-    // logs that no hero was built, and the map keeps the hero placed in its scene.
+    // No hero or weapon templates exist, so this logs that no hero was built; the map keeps the hero
+    // placed in its scene.
     void SpawnHero(const Vec3& pos);
-    // Writes MyMoney into the coin bank file. Filled in by the save-data issue; until then it logs
-    // that nothing was written.
+    // Meant to write MyMoney into the coin bank file; no coin bank file exists, so it logs that
+    // nothing was written.
     void SaveCoins();
 };
 

@@ -1,10 +1,10 @@
-// The weapon's reload entry point; the fire loop itself comes with the weapon code.
+// The weapon's reload entry point.
 #include "player/WeaponControl.h"
 
 namespace dw {
 
 void WeaponControl::Reload() {
-    // No magazine exists yet: nothing to refill.
+    // No magazine exists: nothing to refill.
 }
 
 }  // namespace dw

@@ -1,4 +1,4 @@
-// The hero's weapon: fire loop, patterns, ammunition and reloading.
+// The hero's weapon: the reload entry point the match calls.
 #pragma once
 
 #include "platform/core/Behaviour.h"
@@ -7,8 +7,8 @@ namespace dw {
 
 class WeaponControl : public Behaviour {
 public:
-    // Starts a reload. The fire loop and ammunition are filled in by the weapon issue; until then
-    // there is nothing to reload and the call does nothing.
+    // Starts a reload. The weapon holds no magazine, so there is nothing to refill and the call
+    // changes nothing.
     void Reload();
 };
 

@@ -1,4 +1,4 @@
-// A coin or power-up lying in the world: its resting point, its bobbing and its pickup.
+// A coin or power-up lying in the world: the resting point it was dropped at.
 #pragma once
 
 #include "platform/core/Behaviour.h"
@@ -6,8 +6,7 @@
 
 namespace dw {
 
-// The resting point is set by whoever drops the pickup. The idle animation, the pickup rule and
-// the fade are filled in by the pickups issue.
+// The resting point is set by whoever drops the pickup; the pickup itself stays where it lies.
 class CoinScript : public Behaviour {
 public:
     Vec3 iniPos{0, 0, 0};  // world point the pickup animates around

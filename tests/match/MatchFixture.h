@@ -1,4 +1,4 @@
-// A headless map scene for the match tests: hero, HUD, camera rig, pools with tiny templates, driver.
+// The map scene of the match tests: the shared map with tiny templates, one per pool.
 #pragma once
 
 #include <array>
@@ -7,15 +7,9 @@
 #include <vector>
 
 #include "enemies/RagZomControl.h"
-#include "match/GameLogic.h"
 #include "match/MyObjectPool.h"
-#include "match/ZombiePlan.h"
-#include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/ui/Text.h"
-#include "player/FollowCam.h"
-#include "player/PlayerScript.h"
-#include "support/TestWorld.h"
+#include "match/Tags.h"
+#include "support/MapWorld.h"
 #include "world/CoinScript.h"
 
 namespace dw::test {
@@ -47,7 +41,7 @@ inline const Template& TemplateFor(const std::string& kind) {
         if (pickup) {
             o->AddComponent<CoinScript>();
         } else if (kind != "enemyBullet") {
-            o->tag = "Zombie";
+            o->tag = tags::kZombie;
             o->AddComponent<RagZomControl>()->startHealth = 100.0f;
         }
         return o;
@@ -55,18 +49,10 @@ inline const Template& TemplateFor(const std::string& kind) {
     return *all.back();
 }
 
-class MatchWorld {
+// The map with tiny templates, every zombie pool filled with `enemyAmount` and a ZombiePlan.
+class MatchWorld : public MapWorld {
 public:
-    explicit MatchWorld(const MatchConfig& cfg = {}) : cfg_(cfg), tw_(WorldConfig{}, cfg.frameTime) {
-        tw_->RegisterScene(cfg.scene, "MatchTest", [this](World& w) { Build(w); });
-        tw_->LoadScene(cfg.scene);
-    }
-
-    TestWorld& tw() { return tw_; }
-    World& world() { return tw_.world(); }
-    void Frame() { tw_.Frame(); }
-    void Frames(int n) { tw_.Frames(n); }
-    void Queue(std::initializer_list<double> v) { tw_.QueueDraws(v); }
+    explicit MatchWorld(const MatchConfig& cfg = {}) : MapWorld(MapFor(cfg)), hero(heroObject) {}
 
     // Zombies of every kind that are active and alive, in pool order.
     std::vector<GameObject*> Alive() const {
@@ -91,103 +77,35 @@ public:
         return none;
     }
 
-    GameLogic* logic = nullptr;
-    MyObjectPool* pool = nullptr;
-    ZombiePlan* plan = nullptr;
-    FollowCam* cam = nullptr;
-    Animator* ui = nullptr;
-    AudioSource* logicAudio = nullptr;
-    AudioSource* camAudio = nullptr;
-    Text *killText = nullptr, *waveText = nullptr, *remainText = nullptr, *timerText = nullptr;
-    GameObject* chest = nullptr;
     GameObject* hero = nullptr;
-    std::vector<GameObject*> spawnPoints;
 
 private:
-    Text* MakeText(World& w, const char* name, const char* initial) {
-        Text* t = w.CreateObject(name)->AddComponent<Text>();
-        t->SetText(initial);
-        return t;
-    }
-
-    void Build(World& w) {
-        // Objects the driver looks up on creation come before it.
-        hero = w.CreateObject("Hero");
-        hero->tag = "Player";
-        hero->AddComponent<PlayerScript>();
-        hero->transform().SetPosition({2, 0, 3});
-        GameObject* uiObject = w.CreateObject("UI");
-        uiObject->tag = "UI";
-        ui = uiObject->AddComponent<Animator>();
-        GameObject* rig = w.CreateObject("CamBox");
-        rig->tag = "CamBox";
-        camAudio = rig->AddComponent<AudioSource>();
-        cam = rig->AddComponent<FollowCam>();
-        cam->zDie_1 = cam->zDie_2 = cam->zDie_3 = cam->zDie_4 =
-            std::make_shared<AudioClip>("cry", 8000, std::vector<int16_t>(80));
-        w.CreateObject("WCanvas")->tag = "WCanvas";
-        killText = MakeText(w, "KillCount", "0");
-        waveText = MakeText(w, "WaveTitle", "WAVE 1");
-        remainText = MakeText(w, "Remaining", "");
-        timerText = MakeText(w, "Timer", "");
-
-        GameObject* pools = w.CreateObject("Pools");
-        pool = pools->AddComponent<MyObjectPool>();
-        plan = pools->AddComponent<ZombiePlan>();
-        pool->canGrow = cfg_.canGrow;
-        for (int i = 0; i < 15; ++i) {
-            static constexpr TemplateRef MyObjectPool::*kTemplates[] = {
-                &MyObjectPool::enemyBullet, &MyObjectPool::runner, &MyObjectPool::popo,
-                &MyObjectPool::builder,     &MyObjectPool::simple, &MyObjectPool::punk,
-                &MyObjectPool::citizen,     &MyObjectPool::giant,  &MyObjectPool::emo,
-                &MyObjectPool::beard,       &MyObjectPool::nerd,   &MyObjectPool::cool,
-                &MyObjectPool::sheriff,     &MyObjectPool::coin,   &MyObjectPool::coinRed};
-            pool->*kTemplates[i] = &TemplateFor(kTemplatePools[static_cast<size_t>(i)]);
-        }
-        for (int* a : {&pool->pooledRunnerAmount, &pool->pooledPopoAmount, &pool->pooledBuilderAmount,
-                       &pool->pooledSimpleAmount, &pool->pooledPunkAmount, &pool->pooledGiantAmount,
-                       &pool->pooledCitizenAmount, &pool->pooledEmoAmount, &pool->pooledBeardAmount,
-                       &pool->pooledNerdAmount, &pool->pooledCoolAmount, &pool->pooledSheriffAmount})
-            *a = cfg_.enemyAmount;
-        pool->pooledCoinAmount = pool->pooledCoinRedAmount = cfg_.coinAmount;
-        const std::pair<MyObjectPool::List*, const char*> pickups[] = {{&pool->pooledXlr8, "xlr8"},
-                                                                       {&pool->pooledShield, "shield"},
-                                                                       {&pool->pooledBomb, "bomb"},
-                                                                       {&pool->pooledHealth, "health"},
-                                                                       {&pool->pooledSloMo, "sloMo"}};
-        for (const auto& [list, name] : pickups) {
-            for (int n = 0; n < cfg_.pickupsEach; ++n) {
-                GameObject* p = w.CreateObject(name);
-                p->AddComponent<CoinScript>();
-                p->SetActive(false);
-                list->emplace_back(p);
+    static MapConfig MapFor(const MatchConfig& cfg) {
+        MapConfig m;
+        m.scene = cfg.scene;
+        m.endless = cfg.endless;
+        m.frameTime = cfg.frameTime;
+        m.zombiePlan = true;
+        for (int i = 1; i <= cfg.spawnPoints; ++i)
+            m.spawnPoints.push_back({10.0f * static_cast<float>(i), 0.0f, 5.0f});
+        m.fillPools = [cfg](World& w, MyObjectPool& pool) {
+            pool.canGrow = cfg.canGrow;
+            for (int i = 0; i < MyObjectPool::kTemplatePoolCount; ++i) {
+                *pool.TemplateAt(i) = &TemplateFor(std::string(pool.PoolAt(i).name));
+                if (MyObjectPool::IsEnemyPool(i)) *pool.AmountAt(i) = cfg.enemyAmount;
             }
-        }
-
-        chest = w.CreateObject("Chest");
-        chest->SetActive(false);
-
-        GameObject* driver = w.CreateObject("Driver");
-        driver->tag = "GameController";
-        logicAudio = driver->AddComponent<AudioSource>();
-        logicAudio->clip = std::make_shared<AudioClip>("newWave", 8000, std::vector<int16_t>(80));
-        logic = driver->AddComponent<GameLogic>();
-        logic->IsEndless = cfg_.endless;
-        logic->killCountText = killText;
-        logic->waveText = waveText;
-        logic->zomsRemain = remainText;
-        logic->timerText = timerText;
-        logic->coinChest = chest;
-        logic->waveJingle = std::make_shared<AudioClip>("jingle", 8000, std::vector<int16_t>(80));
-        for (int i = 1; i <= cfg_.spawnPoints; ++i) {
-            GameObject* sp = w.CreateObject("SpawnPoint" + std::to_string(i), driver);
-            sp->transform().SetLocalPosition({10.0f * static_cast<float>(i), 0.0f, 5.0f});
-            spawnPoints.push_back(sp);
-        }
+            pool.pooledCoinAmount = pool.pooledCoinRedAmount = cfg.coinAmount;
+            for (int i = MyObjectPool::kTemplatePoolCount; i < MyObjectPool::kPoolCount; ++i) {
+                for (int n = 0; n < cfg.pickupsEach; ++n) {
+                    GameObject* p = w.CreateObject(std::string(pool.PoolAt(i).name));
+                    p->AddComponent<CoinScript>();
+                    p->SetActive(false);
+                    pool.ListAt(i)->emplace_back(p);
+                }
+            }
+        };
+        return m;
     }
-
-    MatchConfig cfg_;
-    TestWorld tw_;
 };
 
 }  // namespace dw::test

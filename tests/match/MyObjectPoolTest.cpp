@@ -62,6 +62,37 @@ INSTANTIATE_TEST_SUITE_P(Scenes, PoolFill,
                          ::testing::Values(FillCase{4, false}, FillCase{6, true}, FillCase{7, false},
                                            FillCase{8, true}));
 
+TEST(MyObjectPool, FieldsByIndexReachThePoolsInFillOrderAndNothingOutside) {
+    MatchWorld m;
+    MyObjectPool& pool = *m.pool;
+    struct IndexCase {
+        int index;
+        bool hasTemplate;  // a template pool: template and amount reachable
+        bool hasList;
+    };
+    const IndexCase cases[] = {
+        {-1, false, false}, {0, true, true},   {14, true, true},
+        {15, false, true},  {19, false, true}, {20, false, false},
+    };
+    for (const IndexCase& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(pool.TemplateAt(c.index) != nullptr, c.hasTemplate);
+        EXPECT_EQ(pool.AmountAt(c.index) != nullptr, c.hasTemplate);
+        ASSERT_EQ(pool.ListAt(c.index) != nullptr, c.hasList);
+        if (c.hasList) {
+            EXPECT_EQ(pool.ListAt(c.index), pool.PoolAt(c.index).list) << "the list PoolAt names";
+        }
+    }
+    EXPECT_EQ(pool.TemplateAt(1), &pool.runner);
+    EXPECT_EQ(pool.AmountAt(14), &pool.pooledCoinRedAmount);
+    EXPECT_EQ(pool.ListAt(15), &pool.pooledXlr8);
+
+    // An amount written by index sets how many the fill builds.
+    *pool.AmountAt(1) = 2;
+    m.Frame();
+    EXPECT_EQ(pool.pooledRunner.size(), 2u);
+}
+
 TEST(MyObjectPool, AmountOfZeroOrLessLeavesTheListEmpty) {
     MatchWorld m;
     m.pool->pooledRunnerAmount = 0;

@@ -13,6 +13,7 @@
 #include "content/rig/SkinFollower.h"
 #include "content/tex/TextureFactory.h"
 #include "enemies/RagZomControl.h"
+#include "match/Tags.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -230,7 +231,7 @@ Transform* BuildSkeleton(World& w, GameObject* root, Transform& bodyHips) {
         // Called before any prop is added, so the body's tree holds bones only.
         static GameObject* Tree(World& w, const Transform& from, GameObject* parent) {
             GameObject* o = w.CreateObject(from.gameObject().name, parent);
-            o->layer = ZombieLayers::kRagdoll;
+            o->layer = layers::kRagdoll;
             o->transform().SetLocalPosition(from.LocalPosition());
             o->transform().SetLocalRotation(from.LocalRotation());
             for (GameObject* c : from.gameObject().Children()) Tree(w, c->transform(), o);
@@ -261,7 +262,7 @@ Transform* BuildSkeleton(World& w, GameObject* root, Transform& bodyHips) {
         }
         if (bb.parent) {
             Transform* parentBone = hips->transform().FindDeep(bb.parent);
-            if (!parentBone && std::string_view(bb.parent) == "Hips") parentBone = &hips->transform();
+            if (!parentBone && std::string_view(bb.parent) == names::kHips) parentBone = &hips->transform();
             Rigidbody* parentBody = parentBone ? parentBone->gameObject().GetComponent<Rigidbody>() : nullptr;
             if (bb.hinge) {
                 auto* j = o.AddComponent<HingeJoint>();
@@ -284,8 +285,8 @@ GameObject* BuildZombie(World& w, const ZombieKind& k) {
     ZombieLayers::Configure();
     const float s = k.height;
     GameObject* root = w.CreateObject(std::string("Zombie_") + std::string(k.name));
-    root->tag = "Zombie";
-    root->layer = ZombieLayers::kZombie;
+    root->tag = tags::kZombie;
+    root->layer = layers::kZombie;
 
     // The visible body, and the skeleton it follows.
     HumanoidRig::Params rp;
@@ -302,7 +303,7 @@ GameObject* BuildZombie(World& w, const ZombieKind& k) {
     std::vector<MeshRenderer*> segments;
     body->GetComponentsInChildren<MeshRenderer>(segments, true);
     for (MeshRenderer* r : segments) r->material.mainTexture = ZombieKinds::SkinTexture();
-    Transform* bodyHips = body->transform().Find("Hips");
+    Transform* bodyHips = body->transform().Find(names::kHips);
     Transform* skeleton = BuildSkeleton(w, root, *bodyHips);
     body->AddComponent<SkinFollower>()->Bind(*bodyHips, *skeleton);
 
@@ -383,9 +384,9 @@ const std::array<std::unique_ptr<Template>, ZombieKinds::kCount>& Templates() {
 }  // namespace
 
 void ZombieLayers::Configure() {
-    Physics::IgnoreLayerCollision(kZombie, kEnemyBullet);
-    Physics::IgnoreLayerCollision(kZombie, kRagdoll);
-    Physics::IgnoreLayerCollision(kRagdoll, kEnemyBullet);
+    Physics::IgnoreLayerCollision(layers::kZombie, layers::kEnemyBullet);
+    Physics::IgnoreLayerCollision(layers::kZombie, layers::kRagdoll);
+    Physics::IgnoreLayerCollision(layers::kRagdoll, layers::kEnemyBullet);
 }
 
 const ZombieKind& ZombieKinds::At(int index) {

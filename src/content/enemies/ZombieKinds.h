@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "match/Tags.h"
 #include "platform/core/Color.h"
 #include "platform/core/Template.h"
 #include "platform/render/Texture.h"
@@ -28,7 +29,7 @@ struct ZombieKind {
     std::string_view name;  // pool name: "runner", "beard", ...
     float startHealth;      // full health of the kind
     float speed;            // walking speed of the agent, units per second (the hero runs 2.8)
-    float height;           // rig scale (1 = about 1.8 units); the spec'd bar heights suit 0.4
+    float height;           // rig scale (1 = about 1.8 units); the health-bar heights suit 0.4
     float width;            // shoulders and limbs across
     Color skin, shirt, pants;
     ZombieProp prop;
@@ -37,13 +38,10 @@ struct ZombieKind {
     float keepAway;  // the agent stops this far from the hero (shooters stand off and fire)
 };
 
-// Physics layers of the zombies' parts. Enemy bullets pass through zombies, and a zombie's own
-// skeleton never pushes its own capsules.
+// The collision rules of the zombies' physics layers (layers::kZombie, kEnemyBullet, kRagdoll):
+// enemy bullets pass through zombies, and a zombie's own skeleton never pushes its own capsules.
 struct ZombieLayers {
-    static constexpr int kZombie = 8;  // the capsules on the zombie's own object
-    static constexpr int kEnemyBullet = 9;
-    static constexpr int kRagdoll = 10;  // the skeleton's bones
-    // Sets the collision matrix for the layers above (idempotent).
+    // Sets the collision matrix for those layers (idempotent).
     static void Configure();
 };
 

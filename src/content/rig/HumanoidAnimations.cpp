@@ -63,49 +63,46 @@ void Arms(Pose& p, float phase, float swing, float elbow) {
     p.Rot(R::kLowerArmR, -elbow);
 }
 
-// The upper body holding a weapon; `kick` 0..1 is the recoil.
+// How the upper body holds each weapon set; every angle moves by its kick factor times the recoil.
+struct WeaponStance {
+    const char* suffix;  // of the set's clip names: "AimSmall", "FireSmall", ...
+    float upperArmR, upperArmRKick, upperArmRRoll;
+    float lowerArmR, lowerArmRKick;
+    float upperArmL, upperArmLKick, upperArmLRoll;
+    float lowerArmL;
+    float chest, chestKick, chestHeading;
+};
+constexpr WeaponStance kStances[] = {
+    // small: one-handed pistol, the left hand comes to support it
+    {"Small", -88, 1, 4, -4, -0.5f, -70, 1, 22, -30, 0, -0.3f, -5},
+    // mid: rifle at the shoulder
+    {"Mid", -70, 1, 10, -45, -0.5f, -80, 1, 28, -20, 0, -0.4f, -12},
+    // big: launcher on the shoulder
+    {"Big", -30, 1, 35, -110, -0.3f, -75, 1, 20, -35, 0, -0.5f, -8},
+    // heavy: a big gun at the hip, braced
+    {"Heavy", -25, 0.5f, 12, -70, 0, -40, 0.5f, 25, -60, 6, -0.6f, -10},
+};
+constexpr int kStanceCount = static_cast<int>(std::size(kStances));
+
+// The upper body holding weapon set `type` (past the last set: the heavy one); `kick` 0..1 is the
+// recoil.
 void WeaponPose(Pose& p, int type, float kick) {
+    const WeaponStance& w = kStances[type >= 0 && type < kStanceCount ? type : kStanceCount - 1];
     const float k = kick * 12.0f;
-    switch (type) {
-        case 0:  // small: one-handed pistol, the left hand comes to support it
-            p.Rot(R::kUpperArmR, -88 + k, 0, 4);
-            p.Rot(R::kLowerArmR, -4 - k * 0.5f);
-            p.Rot(R::kUpperArmL, -70 + k, 0, 22);
-            p.Rot(R::kLowerArmL, -30);
-            p.Rot(R::kChest, -k * 0.3f, -5);
-            break;
-        case 1:  // mid: rifle at the shoulder
-            p.Rot(R::kUpperArmR, -70 + k, 0, 10);
-            p.Rot(R::kLowerArmR, -45 - k * 0.5f);
-            p.Rot(R::kUpperArmL, -80 + k, 0, 28);
-            p.Rot(R::kLowerArmL, -20);
-            p.Rot(R::kChest, -k * 0.4f, -12);
-            break;
-        case 2:  // big: launcher on the shoulder
-            p.Rot(R::kUpperArmR, -30 + k, 0, 35);
-            p.Rot(R::kLowerArmR, -110 - k * 0.3f);
-            p.Rot(R::kUpperArmL, -75 + k, 0, 20);
-            p.Rot(R::kLowerArmL, -35);
-            p.Rot(R::kChest, -k * 0.5f, -8);
-            break;
-        default:  // heavy: a big gun at the hip, braced
-            p.Rot(R::kUpperArmR, -25 + k * 0.5f, 0, 12);
-            p.Rot(R::kLowerArmR, -70);
-            p.Rot(R::kUpperArmL, -40 + k * 0.5f, 0, 25);
-            p.Rot(R::kLowerArmL, -60);
-            p.Rot(R::kChest, 6 - k * 0.6f, -10);
-            break;
-    }
+    p.Rot(R::kUpperArmR, w.upperArmR + k * w.upperArmRKick, 0, w.upperArmRRoll);
+    p.Rot(R::kLowerArmR, w.lowerArmR + k * w.lowerArmRKick);
+    p.Rot(R::kUpperArmL, w.upperArmL + k * w.upperArmLKick, 0, w.upperArmLRoll);
+    p.Rot(R::kLowerArmL, w.lowerArmL);
+    p.Rot(R::kChest, w.chest + k * w.chestKick, w.chestHeading);
     p.Rot(R::kSpine, 4.0f);
     p.Rot(R::kHead, -2.0f);
 }
 
-const char* kSetSuffix[] = {"Small", "Mid", "Big", "Heavy"};
+using ClipMap = std::map<std::string, AnimClipRef, std::less<>>;
 
-std::map<std::string, AnimClipRef, std::less<>> BuildClips() {
-    std::map<std::string, AnimClipRef, std::less<>> m;
+// Standing, walking, running forward and back, strafing.
+void AddLocomotion(ClipMap& m) {
     auto add = [&](AnimClipRef c) { m[c->Name()] = std::move(c); };
-
     add(Sampled("Idle", 2.4f, true, 8, [](float ph, Pose& p) {
         Legs(p, 0.0f, 0.0f, 0.0f);
         p.Rot(R::kHips, 0.0f);
@@ -156,9 +153,14 @@ std::map<std::string, AnimClipRef, std::less<>> BuildClips() {
             Arms(p, ph, 8, 20);
         }));
     }
-    for (int type = 0; type < 4; ++type) {
-        const std::string aim = std::string("Aim") + kSetSuffix[type];
-        const std::string fire = std::string("Fire") + kSetSuffix[type];
+}
+
+// Aiming and firing per weapon set, the controller's own weapon clips and the reload.
+void AddWeaponClips(ClipMap& m) {
+    auto add = [&](AnimClipRef c) { m[c->Name()] = std::move(c); };
+    for (int type = 0; type < kStanceCount; ++type) {
+        const std::string aim = std::string("Aim") + kStances[type].suffix;
+        const std::string fire = std::string("Fire") + kStances[type].suffix;
         add(Sampled(aim.c_str(), 1.6f, true, 4, [type](float ph, Pose& p) {
             WeaponPose(p, type, 0.0f);
             p.Rot(R::kHead, -2 + 1.5f * S(ph));
@@ -182,6 +184,11 @@ std::map<std::string, AnimClipRef, std::less<>> BuildClips() {
         p.Rot(R::kHead, -2 + 18 * dip, -10 * dip);
         p.Rot(R::kUpperArmR, -70 + 25 * dip, 0, 10);
     }));
+}
+
+// Three flinches, one per hit direction.
+void AddHurtClips(ClipMap& m) {
+    auto add = [&](AnimClipRef c) { m[c->Name()] = std::move(c); };
     const float hurtBend[3][3] = {{-22, 0, 0}, {-8, 25, 8}, {-8, -25, -8}};
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Hurt" + std::to_string(i + 1);
@@ -195,6 +202,11 @@ std::map<std::string, AnimClipRef, std::less<>> BuildClips() {
             p.Rot(R::kUpperArmR, -20 * a, 0, 6 + 25 * a);
         }));
     }
+}
+
+// The zombies' shamble, run, attack and throw.
+void AddZombieClips(ClipMap& m) {
+    auto add = [&](AnimClipRef c) { m[c->Name()] = std::move(c); };
     add(Sampled("ZombieWalk", 1.5f, true, 12, [](float ph, Pose& p) {
         Legs(p, ph, 16, 25);
         p.Rot(R::kUpperArmL, -82 + 5 * S(ph), 0, 8);
@@ -236,6 +248,11 @@ std::map<std::string, AnimClipRef, std::less<>> BuildClips() {
         p.Rot(R::kChest, 0);
         p.Rot(R::kHead, 5);
     }));
+}
+
+// The results screen's victory dances and the dizzy sway.
+void AddCelebrationClips(ClipMap& m) {
+    auto add = [&](AnimClipRef c) { m[c->Name()] = std::move(c); };
     add(Sampled("Victory1", 1.6f, false, 16, [](float ph, Pose& p) {  // both arms up, waving
         p.Rot(R::kUpperArmL, 0, 0, -150 - 20 * S(ph, 2));
         p.Rot(R::kUpperArmR, 0, 0, 150 + 20 * S(ph, 2));
@@ -282,10 +299,19 @@ std::map<std::string, AnimClipRef, std::less<>> BuildClips() {
         p.Rot(R::kLowerLegL, 12 + 8 * Pos(S(ph)));
         p.Rot(R::kLowerLegR, 12 + 8 * Pos(-S(ph)));
     }));
+}
+
+ClipMap BuildClips() {
+    ClipMap m;
+    AddLocomotion(m);
+    AddWeaponClips(m);
+    AddHurtClips(m);
+    AddZombieClips(m);
+    AddCelebrationClips(m);
     return m;
 }
 
-const std::map<std::string, AnimClipRef, std::less<>>& Clips() {
+const ClipMap& Clips() {
     static const auto clips = BuildClips();
     return clips;
 }
@@ -337,16 +363,17 @@ ControllerRef HumanoidAnimations::Hero() {
 
 AnimationSetRef HumanoidAnimations::WeaponSet(int weaponType) {
     static const auto sets = [] {
-        std::array<AnimationSetRef, 4> s;
-        for (int t = 0; t < 4; ++t) {
-            auto set = std::make_shared<AnimationSet>(kSetSuffix[t]);
-            set->Override("Aim", Clip(std::string("Aim") + kSetSuffix[t]));
-            set->Override("Fire", Clip(std::string("Fire") + kSetSuffix[t]));
+        std::array<AnimationSetRef, kStanceCount> s;
+        for (int t = 0; t < kStanceCount; ++t) {
+            const char* suffix = kStances[t].suffix;
+            auto set = std::make_shared<AnimationSet>(suffix);
+            set->Override("Aim", Clip(std::string("Aim") + suffix));
+            set->Override("Fire", Clip(std::string("Fire") + suffix));
             s[t] = set;
         }
         return s;
     }();
-    if (weaponType < 0 || weaponType > 3) return nullptr;
+    if (weaponType < 0 || weaponType >= kStanceCount) return nullptr;
     return sets[weaponType];
 }
 

@@ -5,6 +5,7 @@
 #include "content/rig/BoneMesh.h"
 #include "content/rig/HumanoidAnimations.h"
 #include "content/rig/HumanoidRig.h"
+#include "match/Tags.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/RunReport.h"
 #include "platform/core/World.h"
@@ -48,7 +49,7 @@ void AnimPreviewScene::Build(World& world) {
     sunLight->shadows = LightShadows::Hard;
 
     GameObject* cam = world.CreateObject("Main Camera");
-    cam->tag = "MainCamera";
+    cam->tag = tags::kMainCamera;
     cam->AddComponent<Camera>();
     cam->transform().SetPosition({0, 4.5f, -8.5f});
     cam->transform().LookAt({0, 0.9f, 0});

@@ -3,6 +3,7 @@
 
 #include "content/demo/DemoDirector.h"
 #include "content/demo/DemoSpinner.h"
+#include "match/Tags.h"
 #include "platform/app/RunReport.h"
 #include "platform/core/World.h"
 
@@ -20,7 +21,7 @@ const Template kSpinner("DemoSpinner", [](World& w) {
 
 void CoreDemoScene::Build(World& world) {
     GameObject* director = world.CreateObject("DemoDirector");
-    director->tag = "GameController";
+    director->tag = tags::kGameController;
     director->AddComponent<DemoDirector>()->spinnerTemplate = &kSpinner;
 
     static bool reportRegistered = false;

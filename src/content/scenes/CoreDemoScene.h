@@ -1,4 +1,4 @@
-// Scene 0 until the intro exists: a small scene that exercises the engine core.
+// Scene 0: a small scene that exercises the engine core.
 #pragma once
 
 namespace dw {

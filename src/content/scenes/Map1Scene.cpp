@@ -385,8 +385,6 @@ void BuildDriver(World& w, const Hud& hud, std::vector<Ref<Camera>> cams) {
 void Map1Scene::Build(World& w) {
     BuildAtmosphere(w);
     BuildLayout(w);
-    // The driver finds the hero, the HUD animator, the camera rig and the world canvas when it is
-    // created, so those come first.
     GameObject* hero = BuildStandInHero(w);
     const Hud hud = BuildHud(w);
     std::vector<Ref<Camera>> cams;

@@ -11,6 +11,7 @@
 #include "content/figures/SegmentedFigure.h"
 #include "content/mesh/MeshBuilder.h"
 #include "content/tex/TextureFactory.h"
+#include "match/Tags.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -185,7 +186,7 @@ void StreetDemoScene::Build(World& w, int figures) {
     sunLight->shadows = LightShadows::Hard;
 
     GameObject* camObj = w.CreateObject("Main Camera");
-    camObj->tag = "MainCamera";
+    camObj->tag = tags::kMainCamera;
     camObj->transform().SetPosition({-3.0f, 6.0f, -7.5f});
     camObj->transform().LookAt({1.5f, 2.2f, 9.0f});
     auto* cam = camObj->AddComponent<Camera>();

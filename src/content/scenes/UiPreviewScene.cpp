@@ -5,6 +5,7 @@
 
 #include "content/demo/UiPreviewDirector.h"
 #include "content/scenes/AnimPreviewScene.h"
+#include "match/Tags.h"
 #include "platform/app/RunReport.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -109,7 +110,7 @@ void UiPreviewScene::Build(World& w) {
     AnimPreviewScene::Build(w);
 
     GameObject* hud = w.CreateObject("HUD");
-    hud->tag = "UI";
+    hud->tag = tags::kUI;
     hud->AddComponent<RectTransform>();
     hud->AddComponent<Canvas>();
 
@@ -117,11 +118,11 @@ void UiPreviewScene::Build(World& w) {
 
     // Top left: health bar with its text, and a power-up bar below it.
     Slider* health =
-        Bar(w, "HealthSlider", hud, {0, 1}, {0, 1}, {30, -30}, {320, 34}, {0.85f, 0.15f, 0.15f, 1});
-    health->gameObject().tag = "HealthSlider";
-    Text* healthText = Label(w, "HealthText", &health->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+        Bar(w, tags::kHealthSlider, hud, {0, 1}, {0, 1}, {30, -30}, {320, 34}, {0.85f, 0.15f, 0.15f, 1});
+    health->gameObject().tag = tags::kHealthSlider;
+    Text* healthText = Label(w, tags::kHealthText, &health->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                              {320, 34}, "100/100", 22, TextAlign::MiddleCenter);
-    healthText->gameObject().tag = "HealthText";
+    healthText->gameObject().tag = tags::kHealthText;
     Slider* speed = Bar(w, "SpeedBar", hud, {0, 1}, {0, 1}, {30, -80}, {200, 20}, {0.95f, 0.8f, 0.2f, 1});
     Label(w, "SpeedLabel", &speed->gameObject(), {1, 0.5f}, {0, 0.5f}, {10, 0}, {160, 30}, "x2 SPEED", 18,
           TextAlign::MiddleLeft, {1, 0.9f, 0.5f, 1});
@@ -142,11 +143,13 @@ void UiPreviewScene::Build(World& w) {
     (void)pause;
 
     // Bottom: the two sticks with their tags, a reload button with a radial ring, demo buttons.
-    Joystick* move = Stick(w, "MoveStick", "MoveJ", hud, {0, 0}, {200, 190}, JoystickRole::Move, disc, ring);
-    Joystick* fire = Stick(w, "FireStick", "FireJ", hud, {1, 0}, {-200, 190}, JoystickRole::Aim, disc, ring);
+    Joystick* move =
+        Stick(w, "MoveStick", tags::kMoveJ, hud, {0, 0}, {200, 190}, JoystickRole::Move, disc, ring);
+    Joystick* fire =
+        Stick(w, "FireStick", tags::kFireJ, hud, {1, 0}, {-200, 190}, JoystickRole::Aim, disc, ring);
     Button* reload = MakeButton(w, "Reload", hud, {1, 0}, {0.5f, 0.5f}, {-390, 120}, {96, 96}, "R",
                                 {0.15f, 0.15f, 0.2f, 0.75f});
-    reload->gameObject().tag = "Reload";
+    reload->gameObject().tag = tags::kReload;
     GameObject* ringObj =
         Rect(w, "ReloadRing", &reload->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84});
     Image* reloadRing = ringObj->AddComponent<Image>();

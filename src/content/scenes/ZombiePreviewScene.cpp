@@ -8,6 +8,7 @@
 #include "content/mesh/MeshBuilder.h"
 #include "enemies/RagZomControl.h"
 #include "match/GameLogic.h"
+#include "match/Tags.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -35,7 +36,7 @@ void ZombiePreviewScene::Build(World& w) {
     light->shadows = LightShadows::Hard;
 
     GameObject* camObj = w.CreateObject("Main Camera");
-    camObj->tag = "MainCamera";
+    camObj->tag = tags::kMainCamera;
     camObj->transform().SetPosition({0, 2.0f, -4.6f});
     camObj->transform().LookAt({0, 0.5f, 0.6f});
     auto* cam = camObj->AddComponent<Camera>();
@@ -51,23 +52,23 @@ void ZombiePreviewScene::Build(World& w) {
 
     // The hero stands far behind the camera, so nobody attacks or shoots.
     GameObject* hero = w.CreateObject("Hero");
-    hero->tag = "Player";
+    hero->tag = tags::kPlayer;
     hero->transform().SetPosition({0, 0, -40});
     hero->AddComponent<PlayerScript>();
 
-    GameObject* rig = w.CreateObject("CamBox");
-    rig->tag = "CamBox";
+    GameObject* rig = w.CreateObject(tags::kCamBox);
+    rig->tag = tags::kCamBox;
     rig->AddComponent<AudioSource>();
     rig->AddComponent<FollowCam>();
 
     GameObject* wc = w.CreateObject("EnemyWorldCanvas");
-    wc->tag = "WCanvas";
+    wc->tag = tags::kWCanvas;
     wc->AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
     // The bars face the camera; turning the canvas each frame is the atmosphere code's job.
     wc->transform().SetRotation(camObj->transform().Rotation());
 
-    GameObject* d = w.CreateObject("GameController");
-    d->tag = "GameController";
+    GameObject* d = w.CreateObject(tags::kGameController);
+    d->tag = tags::kGameController;
     GameLogic* g = d->AddComponent<GameLogic>();
     g->activated = false;
     g->waveLength = 100;

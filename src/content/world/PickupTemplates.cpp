@@ -3,6 +3,7 @@
 
 #include "content/enemies/ZombieKinds.h"
 #include "content/mesh/MeshBuilder.h"
+#include "match/Tags.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -16,9 +17,9 @@ namespace {
 
 GameObject* BuildPickup(World& w, const char* name) {
     GameObject* o = w.CreateObject(name);
-    o->tag = "Coin";
+    o->tag = tags::kCoin;
     o->AddComponent<CoinScript>();
-    // Mesh, trigger collider and sparkle come with the renderer and physics.
+    // No mesh, trigger collider or sparkle: the pickup is an invisible marker.
     return o;
 }
 
@@ -38,8 +39,8 @@ TemplateRef PickupTemplates::EnemyBullet() {
     static const Template t("EnemyBullet", [](World& w) {
         ZombieLayers::Configure();
         GameObject* o = w.CreateObject("EnemyBullet");
-        o->tag = "Bullet";
-        o->layer = ZombieLayers::kEnemyBullet;
+        o->tag = tags::kBullet;
+        o->layer = layers::kEnemyBullet;
         auto* rb = o->AddComponent<Rigidbody>();
         rb->SetMass(1.0f);  // a launch impulse of weaponSpeed leaves at weaponSpeed units/s
         rb->SetUseGravity(false);

@@ -1,4 +1,4 @@
-// The rewarded-video layer: gift and coin-doubler videos and their counters.
+// The rewarded-video counters: how many gift videos were watched since the match started.
 #pragma once
 
 #include "platform/core/Behaviour.h"
@@ -6,8 +6,7 @@
 
 namespace dw {
 
-// The counter the match resets is here; the ad network, the videos and their rewards are filled
-// in by the rewarded-ads issue.
+// Holds the counter the match resets at its start. No video is shown and no reward is granted.
 class Advertisements : public Behaviour {
 public:
     static Ref<Advertisements> GlobalAds;  // the single instance, set on creation

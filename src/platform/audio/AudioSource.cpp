@@ -1,5 +1,9 @@
 #include "platform/audio/AudioSource.h"
 
+#include <cmath>
+
+#include "platform/core/Assert.h"
+
 namespace dw {
 
 void AudioSource::Play() {
@@ -25,6 +29,7 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(const ClipRef& c, float volumeScale) {
+    DW_GUARD(std::isfinite(volumeScale), "a one-shot's volume must be finite");
     if (!c) return;
     lastOneShot = c;
     lastOneShotVolume = volumeScale;

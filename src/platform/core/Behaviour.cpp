@@ -1,6 +1,9 @@
 // Scheduled calls and routines of a behaviour, kept by the world's scheduler.
 #include "platform/core/Behaviour.h"
 
+#include <cmath>
+
+#include "platform/core/Assert.h"
 #include "platform/core/World.h"
 
 namespace dw {
@@ -8,6 +11,8 @@ namespace dw {
 Behaviour::Behaviour() = default;
 
 void Behaviour::Schedule(ScheduledMethod method, float delay, float rate) {
+    DW_ASSERT(std::isfinite(delay), "a scheduled call needs a finite delay");
+    DW_ASSERT(std::isfinite(rate), "a repeating call needs a finite rate");
     World& w = world();
     w.scheduler().Schedule(*this, method, w.clock().Time() + (delay > 0.0f ? delay : 0.0f), rate);
 }

@@ -1,9 +1,11 @@
 // A component with per-frame hooks, event hooks, scheduled calls and stepped routines.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <type_traits>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Component.h"
 
 namespace dw {
@@ -46,6 +48,7 @@ public:
     // First call after `delay`, then every `rate` seconds (a rate of 0 or less means every frame).
     template <class T>
     void InvokeRepeating(void (T::*method)(), float delay, float rate) {
+        DW_ASSERT(!std::isnan(rate), "a repeating call needs a rate");
         Schedule(ToKey(method), delay, rate > 0.0f ? rate : 0.0f);
     }
     template <class T>

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Assert.h"
 #include "platform/core/World.h"
 
 namespace dw {
@@ -24,10 +25,10 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
-    if (parent == parent_ || parent == this) return;
-    for (GameObject* p = parent; p; p = p->parent_) {
-        if (p == this) return;  // would make a cycle
-    }
+    if (parent == parent_) return;
+    bool makesCycle = false;
+    for (const GameObject* p = parent; p && !makesCycle; p = p->parent_) makesCycle = p == this;
+    DW_GUARD(!makesCycle, "SetParent would make a cycle: the new parent is this object or below it");
     const Vec3 pos = transform_.Position();
     const Quat rot = transform_.Rotation();
     const Vec3 scale = transform_.LossyScale();

@@ -56,6 +56,13 @@ inline float MoveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance);
+// No component is NaN or infinite.
+inline bool IsFinite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+inline bool IsFinite(const Quat& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 inline float Distance(const Vec3& a, const Vec3& b) {
     return glm::length(a - b);
 }

@@ -1,7 +1,7 @@
 // Slot table behind ObjectId; released slots are reused with a new generation.
 #include "platform/core/ObjectId.h"
 
-#include <cassert>
+#include "platform/core/Assert.h"
 
 namespace dw {
 
@@ -32,10 +32,8 @@ ObjectId ObjectRegistry::Allocate(GameObject* object) {
 
 void ObjectRegistry::Release(ObjectId id) {
     auto& slots = Slots();
-    if (id.slot == 0 || id.slot >= slots.size() || slots[id.slot].generation != id.generation) {
-        assert(!"release of a stale object id");
-        return;
-    }
+    DW_GUARD(id.slot != 0 && id.slot < slots.size() && slots[id.slot].generation == id.generation,
+             "release of a stale object id");
     slots[id.slot].object = nullptr;
     ++slots[id.slot].generation;
     FreeSlots().push_back(id.slot);

@@ -1,9 +1,9 @@
 // Checked reference to a scene object or one of its components: it reads as null once the object is gone.
 #pragma once
 
-#include <cassert>
 #include <type_traits>
 
+#include "platform/core/Assert.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectId.h"
 
@@ -21,7 +21,7 @@ public:
     T* Get() const { return ptr_ && ObjectRegistry::IsAlive(id_) ? ptr_ : nullptr; }
     T* operator->() const {
         T* p = Get();
-        assert(p && "dereferencing a null or stale Ref");
+        DW_ASSERT(p, "dereferencing a null or stale Ref");
         return p;
     }
     T& operator*() const { return *operator->(); }

@@ -3,19 +3,23 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/Assert.h"
 #include "platform/core/GameObject.h"
 
 namespace dw {
 
 void Transform::SetLocalPosition(const Vec3& p) {
+    DW_GUARD(IsFinite(p), "a position must be finite");
     localPosition_ = p;
     ++version_;
 }
 void Transform::SetLocalRotation(const Quat& q) {
+    DW_GUARD(IsFinite(q), "a rotation must be finite");
     localRotation_ = glm::normalize(q);
     ++version_;
 }
 void Transform::SetLocalScale(const Vec3& s) {
+    DW_GUARD(IsFinite(s), "a scale must be finite");
     localScale_ = s;
     ++version_;
 }

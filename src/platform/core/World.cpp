@@ -2,10 +2,10 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
-#include <cassert>
 #include <chrono>
 #include <thread>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
 
@@ -41,7 +41,7 @@ World::~World() {
 }
 
 World& World::Current() {
-    assert(gCurrent && "no world is running");
+    DW_ASSERT(gCurrent, "no world is running");
     return *gCurrent;
 }
 
@@ -158,6 +158,7 @@ size_t World::ActiveBehaviourCount() const {
 // ---- objects -----------------------------------------------------------------------------
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    DW_GUARD(!parent || &parent->world() == this, "the parent belongs to another world", nullptr);
     Scene& scene = parent ? parent->scene() : (buildTarget_ ? *buildTarget_ : *activeScene_);
     GameObject* o = scene.Adopt(std::make_unique<GameObject>(*this, scene, std::move(name)));
     if (parent) {
@@ -174,8 +175,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 
 GameObject* World::Instantiate(TemplateRef t, const Vec3& position, const Quat& rotation,
                                GameObject* parent) {
-    assert(t && "instantiating a null template");
-    if (!t) return nullptr;
+    DW_GUARD(t, "instantiating a null template", nullptr);
     ++buildDepth_;
     Scene* savedTarget = buildTarget_;
     if (parent) buildTarget_ = &parent->scene();
@@ -200,7 +200,9 @@ void World::Destroy(GameObject* object) {
     for (GameObject* o : tree) o->pendingDestroy_ = true;
     --scratchDepth_;
     destroyQueue_.push_back(object);
-    if (!inFrame_) FlushDestroyed();
+    // Outside a frame it goes at once, unless hooks of an activation pass are running: that pass
+    // still walks its list of objects, so they go when it ends.
+    if (!inFrame_ && scratchDepth_ == 0) FlushDestroyed();
 }
 
 void World::CollectTree(GameObject& o, std::vector<GameObject*>& out) {
@@ -209,12 +211,20 @@ void World::CollectTree(GameObject& o, std::vector<GameObject*>& out) {
 }
 
 void World::FlushDestroyed() {
+    if (flushing_) return;  // the running flush takes what its hooks queue
+    flushing_ = true;
     // Destroying may queue more (a behaviour's OnDeactivate destroying another object).
     while (!destroyQueue_.empty()) {
         GameObject* root = destroyQueue_.back();
         destroyQueue_.pop_back();
         DestroyNow(*root);
     }
+    flushing_ = false;
+}
+
+void World::EndActivationPass() {
+    --scratchDepth_;
+    if (!inFrame_ && scratchDepth_ == 0 && !destroyQueue_.empty()) FlushDestroyed();
 }
 
 void World::DestroyNow(GameObject& root) {
@@ -308,10 +318,11 @@ void World::PropagateActive(GameObject& root) {
         GameObject* o = changed[i];
         ApplyActivation(*o, o->activeInHierarchy_);
     }
-    --scratchDepth_;
+    EndActivationPass();
 }
 
 void World::ApplyActivation(GameObject& o, bool active) {
+    if (active && o.pendingDestroy_) return;  // asked to go: it does not wake first
     // Index loop: a hook may add components to its own object.
     for (size_t i = 0; i < o.components_.size(); ++i) {
         if (o.activeInHierarchy_ != active) return;  // a hook flipped it back
@@ -339,7 +350,7 @@ void World::WakeTree(GameObject& root) {
         GameObject* o = tree[i];
         if (o->activeInHierarchy_ && !o->pendingDestroy_) ApplyActivation(*o, true);
     }
-    --scratchDepth_;
+    EndActivationPass();
 }
 
 void World::ActivateComponent(Component& c) {
@@ -381,7 +392,12 @@ void World::ComponentEnabledChanged(Component& c) {
     GameObject& o = c.gameObject();
     if (!o.live_ || !o.activeInHierarchy_) return;
     if (c.enabled_ && !c.activated_) {
-        ActivateComponent(c);
+        // Enabled by another object's hook before its own object's creation pass reached it.
+        if (!c.created_) {
+            c.created_ = true;
+            c.OnCreate();
+        }
+        if (c.enabled_ && !c.activated_ && o.activeInHierarchy_) ActivateComponent(c);
     } else if (!c.enabled_ && c.activated_) {
         DeactivateComponent(c);
     }
@@ -390,6 +406,7 @@ void World::ComponentEnabledChanged(Component& c) {
 // ---- scenes ------------------------------------------------------------------------------
 
 void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+    DW_GUARD(builder, "a scene needs a builder");
     builders_[buildIndex] = {std::move(name), std::move(builder)};
 }
 
@@ -464,12 +481,53 @@ void World::SwitchToScene(std::unique_ptr<Scene> scene) {
     activeScene_ = std::move(scene);
     clock_.ResetSceneTime();
     for (auto& s : systems_) s->SceneActivating(*activeScene_);
-    std::vector<GameObject*> roots;
-    for (const auto& o : activeScene_->Objects()) {
-        if (!o->parent_) roots.push_back(o.get());
+    WakeScene(*activeScene_);
+}
+
+void World::MarkLive(GameObject& o) {
+    o.live_ = true;
+    o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
+    for (GameObject* c : o.children_) MarkLive(*c);
+}
+
+void World::WakeScene(Scene& scene) {
+    // The whole scene is live and active before its first hook, so a creation hook finds any of
+    // its objects whatever the build order. Hooks may destroy objects (at once outside a frame),
+    // so the pass keeps ids, not pointers.
+    std::vector<ObjectId> built;
+    built.reserve(scene.Objects().size());
+    for (const auto& o : scene.Objects()) {
+        built.push_back(o->Id());
+        if (!o->parent_) MarkLive(*o);
     }
-    for (GameObject* r : roots) {
-        if (ObjectRegistry::IsAlive(r->Id())) WakeTree(*r);
+    auto awake = [](ObjectId id) -> GameObject* {
+        GameObject* o = ObjectRegistry::Resolve(id);
+        return o && o->live_ && o->activeInHierarchy_ && !o->pendingDestroy_ ? o : nullptr;
+    };
+    // Every creation hook, in build order; then every activation hook.
+    for (ObjectId id : built) {
+        GameObject* o = awake(id);
+        // Index loop: a hook may add components to its own object.
+        for (size_t i = 0; o && i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (!c.created_) {
+                c.created_ = true;
+                c.OnCreate();
+            }
+            o = awake(id);  // the hook may have switched its own object off or destroyed it
+        }
+    }
+    for (ObjectId id : built) {
+        GameObject* o = awake(id);
+        for (size_t i = 0; o && i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (!c.created_) {
+                c.created_ = true;
+                c.OnCreate();
+            }
+            if (c.enabled_ && !c.activated_ && o->activeInHierarchy_) ActivateComponent(c);
+            o = awake(id);
+        }
     }
 }
 

@@ -70,6 +70,10 @@ public:
     int ActiveSceneIndex() const { return activeScene_->BuildIndex(); }
 
     // ---- scenes --------------------------------------------------------------------------
+    // A scene that becomes current wakes whole: every object is live and active (as its flags
+    // say) before the first creation hook, so a hook finds any of them by tag, name or type. Then
+    // all creation hooks run in build order, then all activation hooks; first frames follow on
+    // the next frame. An object a hook switches off or destroys is not woken.
     void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
     bool HasScene(int buildIndex) const { return builders_.count(buildIndex) != 0; }
     // Replaces the scene at the end of the current frame (or at once outside a frame).
@@ -115,6 +119,8 @@ private:
 
     void PropagateActive(GameObject& root);
     void WakeTree(GameObject& root);
+    void MarkLive(GameObject& o);
+    void WakeScene(Scene& scene);
     void CollectChanged(GameObject& o, std::vector<GameObject*>& changed);
     void ApplyActivation(GameObject& o, bool active);
     void ActivateComponent(Component& c);
@@ -124,6 +130,7 @@ private:
     void MergePendingBehaviours();
     void CompactFrameList();
     void FlushDestroyed();
+    void EndActivationPass();  // leaves one level of activation; flushes deferred destructions
     void DestroyNow(GameObject& root);
     void CollectTree(GameObject& o, std::vector<GameObject*>& out);
     void BuildScene(Scene& scene, int buildIndex);
@@ -148,6 +155,7 @@ private:
     std::vector<std::unique_ptr<SceneLoad>> finishedLoads_;
     int syncLoadIndex_ = -1;
     bool inFrame_ = false;
+    bool flushing_ = false;
 
     std::vector<Behaviour*> frameList_;   // active and enabled behaviours, in activation order
     std::vector<Behaviour*> pendingAdd_;  // activated this frame; listed from the next frame

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "platform/core/Assert.h"
 #include "platform/core/GameObject.h"
 #include "platform/nav/NavSystem.h"
 
@@ -25,6 +26,7 @@ void NavMeshAgent::OnDeactivate() {
 }
 
 bool NavMeshAgent::SetDestination(const Vec3& target) {
+    DW_GUARD(IsFinite(target), "an agent's destination must be finite", false);
     destination_ = target;
     hasDestination_ = true;
     return system_ && registered_ && system_->AgentDestination(*this, target);

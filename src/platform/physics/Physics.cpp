@@ -1,6 +1,9 @@
 // The static physics facade forwards to the current world's physics system.
 #include "platform/physics/Physics.h"
 
+#include <cmath>
+
+#include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -41,12 +44,15 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
 int Physics::OverlapSphere(const Vec3& centre, float radius, std::vector<Collider*>& out, uint32_t layerMask,
                            bool hitTriggers) {
     out.clear();
+    DW_GUARD(IsFinite(centre) && std::isfinite(radius), "an overlap sphere must be finite", 0);
     PhysicsSystem* s = Current();
     return s ? s->OverlapSphere(centre, radius, out, layerMask, hitTriggers) : 0;
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t layerMask,
                       bool hitTriggers) {
+    DW_GUARD(IsFinite(ray.origin) && IsFinite(ray.direction) && !std::isnan(maxDistance),
+             "a ray needs a finite origin and direction and a distance", false);
     PhysicsSystem* s = Current();
     return s && s->Raycast(ray, maxDistance, hit, layerMask, hitTriggers);
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Assert.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/PhysicsSystem.h"
 
@@ -39,6 +40,7 @@ PhysicsSystem* Rigidbody::System() const {
 }
 
 void Rigidbody::SetMass(float kg) {
+    DW_GUARD(std::isfinite(kg), "a body's mass must be finite");
     mass_ = std::max(kg, 0.001f);
     if (handle_) system_->BodySettingsChanged(*this);
 }
@@ -78,11 +80,13 @@ Vec3 Rigidbody::AngularVelocity() const {
 }
 
 void Rigidbody::SetVelocity(const Vec3& v) {
+    DW_GUARD(IsFinite(v), "a body's velocity must be finite");
     velocity_ = v;
     if (PhysicsSystem* s = System()) s->SetBodyVelocity(*this, v, false);
 }
 
 void Rigidbody::SetAngularVelocity(const Vec3& w) {
+    DW_GUARD(IsFinite(w), "a body's angular velocity must be finite");
     angularVelocity_ = w;
     if (PhysicsSystem* s = System()) s->SetBodyVelocity(*this, w, true);
 }
@@ -112,19 +116,25 @@ Vec3 Rigidbody::WorldCenterOfMass() const {
 }
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
+    DW_GUARD(IsFinite(force), "a force must be finite");
     if (PhysicsSystem* s = System()) s->PushBody(*this, force, mode, false, nullptr);
 }
 
 void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode) {
+    DW_GUARD(IsFinite(force) && IsFinite(worldPoint), "a force and its point must be finite");
     if (PhysicsSystem* s = System()) s->PushBody(*this, force, mode, false, &worldPoint);
 }
 
 void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
+    DW_GUARD(IsFinite(torque), "a torque must be finite");
     if (PhysicsSystem* s = System()) s->PushBody(*this, torque, mode, true, nullptr);
 }
 
 void Rigidbody::AddExplosionForce(float force, const Vec3& centre, float radius, float upwardsModifier,
                                   ForceMode mode) {
+    DW_GUARD(
+        std::isfinite(force) && IsFinite(centre) && std::isfinite(radius) && std::isfinite(upwardsModifier),
+        "an explosion's force, centre, radius and lift must be finite");
     if (isKinematic_ || !System()) return;
     const Vec3 com = WorldCenterOfMass();
     const float d = glm::length(com - centre);
@@ -140,10 +150,12 @@ void Rigidbody::AddExplosionForce(float force, const Vec3& centre, float radius,
 }
 
 void Rigidbody::MovePosition(const Vec3& worldPosition) {
+    DW_GUARD(IsFinite(worldPosition), "a body's target position must be finite");
     if (PhysicsSystem* s = System()) s->MoveBody(*this, &worldPosition, nullptr);
 }
 
 void Rigidbody::MoveRotation(const Quat& worldRotation) {
+    DW_GUARD(IsFinite(worldRotation), "a body's target rotation must be finite");
     if (PhysicsSystem* s = System()) s->MoveBody(*this, nullptr, &worldRotation);
 }
 

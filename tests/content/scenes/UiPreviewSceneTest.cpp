@@ -5,13 +5,11 @@
 
 #include <cstdlib>
 
-#include "content/SceneCatalog.h"
 #include "content/demo/UiPreviewDirector.h"
 #include "content/scenes/UiPreviewScene.h"
-#include "platform/app/Application.h"
-#include "platform/backend/null/NullBackend.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UiSystem.h"
+#include "support/CatalogScene.h"
 #include "support/TestWorld.h"
 #include "tools/UiBatchPainter.h"
 
@@ -19,12 +17,8 @@ namespace dw {
 namespace {
 
 TEST(UiPreviewScene, HudFillsTheBatchAndButtonsWork) {
-    Application::SetScreen(1280, 720, false);
     test::TestWorld tw;
-    NullBackend backend;
-    backend.InstallSystems(tw.world());
-    SceneCatalog::RegisterAll(tw.world());
-    tw->LoadScene(UiPreviewScene::kBuildIndex);
+    test::CatalogScene scene(tw.world(), UiPreviewScene::kBuildIndex);
     tw.Frames(3);
 
     UiSystem* ui = tw->GetSystem<UiSystem>();

@@ -68,6 +68,28 @@ TEST(Scheduler, RepeatingWithZeroDelayRunsInTheSameFrame) {
     EXPECT_EQ(c->calls.size(), 4u);
 }
 
+TEST(Scheduler, RepeatingCallKeepsItsRhythmWhateverTheFrameLength) {
+    // Each call is due one rate after the previous due time, not after the frame that ran it late.
+    const struct {
+        float rate, frame;
+        size_t callsInTenSeconds;
+    } cases[] = {{0.25f, 0.1f, 40}, {0.375f, 0.25f, 26}, {0.25f, 0.25f, 40}};
+    for (const auto& c : cases) {
+        test::TestWorld tw({}, c.frame);
+        auto* caller = tw.MakeWith<Caller>("c");
+        caller->InvokeRepeating(&Caller::A, c.rate, c.rate);
+        tw.Frames(static_cast<int>(10.0f / c.frame + 0.5f));
+        EXPECT_EQ(caller->calls.size(), c.callsInTenSeconds)
+            << "every " << c.rate << " s at " << c.frame << " s frames";
+        for (size_t i = 0; i < caller->calls.size(); ++i) {
+            const double due = c.rate * static_cast<double>(i + 1);
+            EXPECT_GE(caller->calls[i].second, due - 1e-6) << "call " << i << " never early";
+            EXPECT_LT(caller->calls[i].second, due + c.frame - 1e-6)
+                << "call " << i << " late by less than a frame";
+        }
+    }
+}
+
 TEST(Scheduler, CancelByNameLeavesOthersAndCancelAllClears) {
     test::TestWorld tw({}, 0.1f);
     auto* c = tw.MakeWith<Caller>("c");

@@ -129,13 +129,22 @@ TEST(ContactEvents, DestroyedObjectsNeverReceiveEventsAndAreNeverPassedAsTheOthe
     auto* aLog = a->AddComponent<EventRecorder>();
     GameObject* b = w.BodyBox("B", {0.5f, 0, 0}, {1, 1, 1}, true);
     b->AddComponent<EventRecorder>();
+    // A witness touching B only: it must hear B go exactly once and never hear of A or B again.
+    GameObject* witness = w.BodyBox("Witness", {1.3f, 0, 0}, {1, 1, 1}, true);
+    auto* witnessLog = witness->AddComponent<EventRecorder>();
     w.Frames(2);
     ASSERT_EQ(aLog->Count("begin"), 1);
+    ASSERT_EQ(witnessLog->Count("begin"), 1);
     w->Destroy(b);  // outside a frame: at once
     EXPECT_EQ(aLog->Count("end"), 1);
     w->Destroy(a);
     w.Frames(3);
-    SUCCEED() << "no use after free (checked by the sanitizer build)";
+    ASSERT_EQ(witnessLog->log.size(), 2u) << "one begin and one end, nothing after the destruction";
+    EXPECT_EQ(witnessLog->log[1].kind, "end");
+    EXPECT_EQ(witnessLog->log[1].other, "B");
+    std::vector<Collider*> found;
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.45f, found), 0) << "the destroyed colliders left the world";
+    EXPECT_EQ(Physics::OverlapSphere({1.3f, 0, 0}, 0.1f, found), 1) << "the witness is still there";
 }
 
 // Destroys its partner from inside a contact hook: later events of the same step must not reach it.

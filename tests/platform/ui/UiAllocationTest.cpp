@@ -5,11 +5,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "content/SceneCatalog.h"
 #include "content/scenes/UiPreviewScene.h"
-#include "platform/app/Application.h"
-#include "platform/backend/null/NullBackend.h"
 #include "platform/input/InputSystem.h"
+#include "support/CatalogScene.h"
 #include "support/TestWorld.h"
 
 #if !defined(__SANITIZE_ADDRESS__)
@@ -34,12 +32,8 @@ namespace dw {
 namespace {
 
 TEST(UiAllocation, SteadyFramesAllocateNothing) {
-    Application::SetScreen(1280, 720, false);
     test::TestWorld tw;
-    NullBackend backend;
-    backend.InstallSystems(tw.world());
-    SceneCatalog::RegisterAll(tw.world());
-    tw->LoadScene(UiPreviewScene::kBuildIndex);
+    test::CatalogScene scene(tw.world(), UiPreviewScene::kBuildIndex);
     InputSystem* input = tw->GetSystem<InputSystem>();
     // Warm up: every glyph the HUD shows gets rasterised, every buffer reaches its size.
     input->PushTouch(InputEventType::TouchDown, 1, {1080, 530});

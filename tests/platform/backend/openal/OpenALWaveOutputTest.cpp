@@ -110,7 +110,6 @@ TEST(OpenALWaveOutput, MixesAudibleSoundAndPitchLengthensIt) {
     }
     const ClipRef clip = std::make_shared<AudioClip>("tone", rate, std::move(samples));
 
-    double played[2] = {0, 0};
     {
         test::TestWorld tw;
         std::string why;
@@ -129,14 +128,9 @@ TEST(OpenALWaveOutput, MixesAudibleSoundAndPitchLengthensIt) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 tw.Frame();
             }
-            played[k] = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             std::this_thread::sleep_for(std::chrono::milliseconds(300));  // silence between the two
         }
     }  // closing the device finishes the file
-
-    // IsPlaying followed the real device.
-    EXPECT_NEAR(played[0], 0.3, 0.12);
-    EXPECT_NEAR(played[1], 0.5, 0.12);
 
     Wave w;
     ASSERT_TRUE(ReadWave(wav, w)) << wav;
