@@ -291,7 +291,9 @@ TEST_P(LeaveInOwnHook, EverySideStillInTheWorldHearsTheBeginThenThePairEnds) {
     EXPECT_EQ(otherHeard.opened, c.otherOpened);
     EXPECT_EQ(otherHeard.closed, c.otherClosed);
     for (const Heard* h : {&actorHeard, &otherHeard})
-        if (!h->order.empty()) EXPECT_EQ(h->order.front(), "open") << "never an end before its begin";
+        if (!h->order.empty()) {
+            EXPECT_EQ(h->order.front(), "open") << "never an end before its begin";
+        }
     EXPECT_EQ(static_cast<bool>(otherRef), c.leave != Leave::DestroyTheOther);
 }
 
