@@ -1,3 +1,5 @@
+// The frame in GL: shadow map of the sun, each camera's meshes in instanced batches by draw key, sprite and
+// particle quads, blur and UI on top, then the copy to the window and screenshots.
 #include "platform/backend/gl/GlRenderSystem.h"
 
 #include <algorithm>
@@ -6,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/app/Application.h"
+#include "platform/backend/gl/GlDrawKey.h"
 #include "platform/backend/gl/GlShaderSources.h"
 #include "platform/backend/gl/GlSurface.h"
 #include "platform/backend/gl/PngWriter.h"
@@ -437,44 +440,59 @@ bool GlRenderSystem::RenderShadowMap() {
     if (!view) return false;
 
     const int size = std::clamp(QualitySettings::shadowMapSize, 256, std::min(maxSize_, 8192));
-    if (size != shadowSize_) {
-        if (shadowTex_) glDeleteTextures(1, &shadowTex_);
-        if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
-        glGenTextures(1, &shadowTex_);
-        glBindTexture(GL_TEXTURE_2D, shadowTex_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_INT, nullptr);
-        // Linear filtering of a comparison texture blends the four nearest depth tests (2 x 2 PCF).
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
-        glDrawBuffer(GL_NONE);
-        glReadBuffer(GL_NONE);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            return false;
-        }
-        shadowSize_ = size;
-    }
-
+    if (!EnsureShadowTarget(size)) return false;
     int sw = 1, sh = 1;
     surface_.DrawableSize(sw, sh);
     const float aspect = static_cast<float>(std::max(sw, 1)) / static_cast<float>(std::max(sh, 1));
+    FitShadowBox(*view, *sun, aspect);
+    DrawShadowCasters(*view, *sun, aspect);
+    return true;
+}
+
+// The depth texture and framebuffer of the shadow map, remade when the size setting changes.
+bool GlRenderSystem::EnsureShadowTarget(int size) {
+    if (size == shadowSize_) return true;
+    if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+    if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
+    glGenTextures(1, &shadowTex_);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
+    // Linear filtering of a comparison texture blends the four nearest depth tests (2 x 2 PCF).
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return false;
+    }
+    shadowSize_ = size;
+    return true;
+}
+
+// The light's view-projection for this frame (see ShadowBox) and the size of one texel.
+void GlRenderSystem::FitShadowBox(const Camera& view, const Light& sun, float aspect) {
     const float dist = std::max(QualitySettings::shadowDistance, 1.0f);
-    const Vec3 dir = glm::normalize(sun->transform().Forward());
+    const Vec3 dir = glm::normalize(sun.transform().Forward());
     // The ground under the view: the lowest visible receiver.
     float groundY = 1e30f;
     for (size_t i = 0; i < meshRenderers_.size(); ++i)
         if (meshRenderers_[i]->isVisible) groundY = std::min(groundY, meshBounds_[i].Min().y);
-    if (groundY > 1e29f) groundY = view->transform().Position().y - ShadowBox::kBandHeight;
+    if (groundY > 1e29f) groundY = view.transform().Position().y - ShadowBox::kBandHeight;
     lightViewProj_ =
-        ShadowBox::Fit(*view, aspect, dir, groundY, dist, dist * 2.0f, shadowSize_, &shadowTexel_);
+        ShadowBox::Fit(view, aspect, dir, groundY, dist, dist * 2.0f, shadowSize_, &shadowTexel_);
+}
 
+// Depth of the casters whose shadow can fall into the view, one instanced call per mesh.
+void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, float aspect) {
+    const Vec3 dir = glm::normalize(sun.transform().Forward());
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_, shadowSize_);
     glEnable(GL_DEPTH_TEST);
@@ -488,7 +506,7 @@ bool GlRenderSystem::RenderShadowMap() {
     // Casters inside the shadow box whose shadow can reach the view: much of the street lies behind
     // or beside the camera and would only fill depth texels nobody samples.
     const Frustum frustum(lightViewProj_);
-    const Frustum viewFrustum(view->ProjectionMatrix(aspect) * view->ViewMatrix());
+    const Frustum viewFrustum(view.ProjectionMatrix(aspect) * view.ViewMatrix());
     items_.clear();
     for (size_t i = 0; i < meshRenderers_.size(); ++i) {
         const MeshRenderer* mr = meshRenderers_[i];
@@ -529,7 +547,6 @@ bool GlRenderSystem::RenderShadowMap() {
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
-    return true;
 }
 
 void GlRenderSystem::DrawCamera(const Camera& cam, float aspect) {
@@ -546,23 +563,33 @@ void GlRenderSystem::DrawCamera(const Camera& cam, float aspect) {
 }
 
 void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
+    GatherMeshItems(cam, viewProj);
+    if (items_.empty()) return;
+    UploadMeshInstances();
+    SetLitUniforms(cam, viewProj);
+    DrawMeshBatches();
+}
+
+// The instances the camera sees, sorted by draw key.
+void GlRenderSystem::GatherMeshItems(const Camera& cam, const Mat4& viewProj) {
     const Frustum frustum(viewProj);
     items_.clear();
     for (size_t i = 0; i < meshRenderers_.size(); ++i) {
         const MeshRenderer* mr = meshRenderers_[i];
         if (!LayerSeen(cam, mr->gameObject()) || !frustum.Intersects(meshBounds_[i])) continue;
         const Material& mat = mr->material;
-        const uint64_t tex = mat.mainTexture ? TextureFor(mat.mainTexture.get()) : whiteTexture_;
+        const GLuint tex = mat.mainTexture ? TextureFor(mat.mainTexture.get()) : whiteTexture_;
         // Small meshes first: big floors and facades then fail the depth test where things stand on them.
         const float size = glm::length(mr->mesh->LocalBounds().extents);
-        const uint64_t bucket =
-            static_cast<uint64_t>(std::clamp(static_cast<int>(std::log2(size * 4.0f + 1.0f)), 0, 15));
-        const uint64_t key = (static_cast<uint64_t>(mat.transparent) << 63) | (bucket << 59) |
-                             (static_cast<uint64_t>(MeshSlot(*mr->mesh)) << 33) | (tex << 1) |
-                             static_cast<uint64_t>(mat.unlit);
-        items_.push_back({key, static_cast<int>(i)});
+        const auto bucket = static_cast<uint32_t>(std::clamp(static_cast<int>(std::log2(size * 4.0f + 1.0f)),
+                                                             0, static_cast<int>(GlDrawKey::kMaxBucket)));
+        items_.push_back({GlDrawKey::Pack(mat.transparent, bucket, MeshSlot(*mr->mesh), tex, mat.unlit),
+                          static_cast<int>(i)});
     }
-    if (items_.empty()) return;
+}
+
+// Each item's matrix, colour and emission, in item order, into the instance buffer.
+void GlRenderSystem::UploadMeshInstances() {
     std::sort(items_.begin(), items_.end(),
               [](const MeshItem& a, const MeshItem& b) { return a.key < b.key; });
     instanceData_.clear();
@@ -578,7 +605,10 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
                  GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
                     instanceData_.data());
+}
 
+// Camera, sun, shadow, point lights and fog for the lit program.
+void GlRenderSystem::SetLitUniforms(const Camera& cam, const Mat4& viewProj) {
     lit_.Use();
     glUniformMatrix4fv(litU_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniformMatrix4fv(litU_.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
@@ -634,7 +664,10 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
                 RenderSettings::fog ? 1.0f : 0.0f);
     const Color fc = RenderSettings::fogColor;
     glUniform3f(litU_.fogColor, fc.r, fc.g, fc.b);
+}
 
+// One instanced call per run of equal keys, switching blending, lighting and texture between runs.
+void GlRenderSystem::DrawMeshBatches() {
     bool blending = false;
     int unlit = -1;
     GLuint boundTex = 0;
@@ -642,21 +675,21 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
         size_t j = i + 1;
         while (j < items_.size() && items_[j].key == items_[i].key) ++j;
         const uint64_t key = items_[i].key;
-        const bool transparent = (key >> 63) != 0;
+        const bool transparent = GlDrawKey::Transparent(key);
         if (transparent && !blending) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
             blending = true;
         }
-        const int u = static_cast<int>(key & 1);
+        const int u = GlDrawKey::Unlit(key) ? 1 : 0;
         if (u != unlit) glUniform1i(litU_.unlit, unlit = u);
-        const GLuint tex = static_cast<GLuint>((key >> 1) & 0xffffffffu);
+        const GLuint tex = GlDrawKey::Texture(key);
         if (tex != boundTex) {
             glBindTexture(GL_TEXTURE_2D, boundTex = tex);
             glUniform1i(litU_.textured, tex != whiteTexture_ ? 1 : 0);
         }
-        const GpuMesh& g = meshes_[((key >> 33) & 0x3ffffffu) - 1];
+        const GpuMesh& g = meshes_[GlDrawKey::MeshSlot(key) - 1];
         glBindVertexArray(g.vao);
         BindInstances(i);
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
