@@ -12,6 +12,7 @@
 #include "platform/backend/gl/GlShaderSources.h"
 #include "platform/backend/gl/GlSurface.h"
 #include "platform/backend/gl/PngWriter.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -391,7 +392,7 @@ void GlRenderSystem::CollectMeshRenderers() {
     meshMatrices_.clear();
     meshBounds_.clear();
     for (Renderer* r : Renderers()) {
-        auto* mr = dynamic_cast<MeshRenderer*>(r);
+        auto* mr = ComponentCast<MeshRenderer>(r);
         if (!mr || !mr->mesh) continue;
         meshRenderers_.push_back(mr);
         const Mat4 m = mr->MeshToWorld();
@@ -713,7 +714,7 @@ void GlRenderSystem::DrawQuads(const Camera& cam, const Mat4& viewProj) {
     const Vec3 right = camRot * kRight, up = camRot * kUp, fwd = camRot * kForward;
     quadItems_.clear();
     for (Renderer* r : Renderers()) {
-        if (!dynamic_cast<SpriteRenderer*>(r) && !dynamic_cast<ParticleSystem*>(r)) continue;
+        if (!ComponentCast<SpriteRenderer>(r) && !ComponentCast<ParticleSystem>(r)) continue;
         if (!LayerSeen(cam, r->gameObject())) continue;
         const Bounds b = r->WorldBounds();
         if (!frustum.Intersects(b)) continue;
@@ -737,7 +738,7 @@ void GlRenderSystem::DrawQuads(const Camera& cam, const Mat4& viewProj) {
             quadBatches_.push_back({tex, additive, quads, 0});
     };
     for (const QuadItem& item : quadItems_) {
-        if (auto* sr = dynamic_cast<SpriteRenderer*>(item.renderer)) {
+        if (auto* sr = ComponentCast<SpriteRenderer>(item.renderer)) {
             if (quads >= kMaxQuads) break;
             beginBatch(TextureFor(sr->sprite.texture.get()), sr->additive);
             const Vec2 size = sr->sprite.WorldSize();
@@ -763,7 +764,7 @@ void GlRenderSystem::DrawQuads(const Camera& cam, const Mat4& viewProj) {
             addVertex(c[3], u0, v1, sr->color);
             ++quads;
             ++quadBatches_.back().quadCount;
-        } else if (auto* ps = dynamic_cast<ParticleSystem*>(item.renderer)) {
+        } else if (auto* ps = ComponentCast<ParticleSystem>(item.renderer)) {
             beginBatch(ps->texture ? TextureFor(ps->texture.get()) : dotTexture_, ps->additive);
             for (const Particle& p : ps->Particles()) {
                 if (quads >= kMaxQuads) break;
