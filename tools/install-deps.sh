@@ -6,6 +6,8 @@ pkgs=(build-essential cmake ninja-build pkg-config
       libbullet-dev librecast-dev libopenal-dev
       libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
       fonts-dejavu-core xvfb xauth libgl1-mesa-dri python3)
+# --fuzz: also clang, for the libFuzzer targets under tools/fuzz.
+[ "${1:-}" = "--fuzz" ] && pkgs+=(clang)
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -297,6 +297,7 @@ void GameLogic::Timer() {
 }
 
 void GameLogic::SaveStats() {
+    const Prefs::Batch batch;  // records and totals land in one write
     const int highestKills = Prefs::GetInt("highestKills", 0);
     const int highestWaves = Prefs::GetInt("highestWaves", 0);
     const int totalKills = Prefs::GetInt("totalKills", 0);

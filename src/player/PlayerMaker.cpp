@@ -1,7 +1,9 @@
 // The roster's hero builder and coin saving.
 #include "player/PlayerMaker.h"
 
+#include "menu/save/SaveOperations.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 namespace dw {
 
@@ -9,6 +11,8 @@ Ref<PlayerMaker> PlayerMaker::maker;
 
 void PlayerMaker::OnCreate() {
     maker = this;
+    LoadCoins();
+    LoadExtra();
 }
 
 void PlayerMaker::SpawnHero(const Vec3& pos) {
@@ -17,9 +21,20 @@ void PlayerMaker::SpawnHero(const Vec3& pos) {
               pos.z);
 }
 
+void PlayerMaker::LoadCoins() {
+    SaveOperations::LoadCoins(world().dataFolder(), MyMoney);
+}
+
+void PlayerMaker::LoadExtra() {
+    SaveOperations::LoadExtra(world().dataFolder(), showRateOption);
+}
+
 void PlayerMaker::SaveCoins() {
-    // There is no coin bank file to write to.
-    Log::Warn("PlayerMaker: coin bank saving not available yet; %d coins not written", MyMoney);
+    SaveOperations::SaveCoins(world().dataFolder(), MyMoney);
+}
+
+void PlayerMaker::SaveExtra() {
+    SaveOperations::SaveExtra(world().dataFolder());
 }
 
 }  // namespace dw

@@ -17,6 +17,7 @@ public:
     TemplateRef selectedPlayer = nullptr;  // hero template used by the last SpawnHero
     TemplateRef selectedWeapon = nullptr;  // weapon template used by the last SpawnHero
     int MyMoney = 0;                       // coin balance
+    bool showRateOption = true;            // the settings screen still offers the rate button
 
     void OnCreate() override;
 
@@ -24,9 +25,11 @@ public:
     // No hero or weapon templates exist, so this logs that no hero was built; the map keeps the hero
     // placed in its scene.
     void SpawnHero(const Vec3& pos);
-    // Meant to write MyMoney into the coin bank file; no coin bank file exists, so it logs that
-    // nothing was written.
+    // The coin bank ("/Bank.panda") and the rate-offer flag ("/Extra.panda"); loaded on creation.
+    void LoadCoins();
+    void LoadExtra();
     void SaveCoins();
+    void SaveExtra();
 };
 
 }  // namespace dw

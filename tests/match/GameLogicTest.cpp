@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -60,7 +61,11 @@ TEST_P(WaveSpawnRate, Wave1SpawnsTwentyOnePerThreeTenthsOfScaledTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, WaveSpawnRate,
-                         ::testing::Values(SpawnRateCase{1.0f, 8}, SpawnRateCase{0.4f, 19}));
+                         ::testing::Values(SpawnRateCase{1.0f, 8}, SpawnRateCase{0.4f, 19}),
+                         [](const auto& info) {
+                             return "TimeScalePercent" +
+                                    std::to_string(std::lround(info.param.timeScale * 100));
+                         });
 
 class AliveCap : public ::testing::TestWithParam<bool> {};
 
@@ -105,7 +110,8 @@ TEST_P(LateWaves, WaveNineAndLaterSpawnFromTheWave9Table) {
     EXPECT_TRUE(NearVec(alive[0]->transform().Position(), m.spawnPoints[2]->transform().Position()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Waves, LateWaves, ::testing::Values(9, 10, 50));
+INSTANTIATE_TEST_SUITE_P(Waves, LateWaves, ::testing::Values(9, 10, 50),
+                         [](const auto& info) { return "Wave" + std::to_string(info.param); });
 
 // ---- wave polls ----------------------------------------------------------------------------------
 
@@ -185,7 +191,8 @@ TEST_P(NewWave, StartsWithItsLengthTitleCheerAndSlowMotion) {
     EXPECT_EQ(m.camAudio->oneShotRequests, 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Draws, NewWave, ::testing::Values(LengthCase{0, 21}, LengthCase{4, 25}));
+INSTANTIATE_TEST_SUITE_P(Draws, NewWave, ::testing::Values(LengthCase{0, 21}, LengthCase{4, 25}),
+                         [](const auto& info) { return "Draw" + std::to_string(info.param.draw); });
 
 TEST(GameLogicWaves, EveryNewLengthGrowsByDifficultyPlusZeroToFour) {
     MatchWorld m;
@@ -315,7 +322,8 @@ TEST_P(CoinDrops, EightInTenAreCoinsTwoAreRed) {
 
 INSTANTIATE_TEST_SUITE_P(Draws, CoinDrops,
                          ::testing::Values(CoinCase{1, "coin"}, CoinCase{8, "coin"}, CoinCase{9, "coinRed"},
-                                           CoinCase{10, "coinRed"}));
+                                           CoinCase{10, "coinRed"}),
+                         [](const auto& info) { return "Draw" + std::to_string(info.param.draw); });
 
 TEST(GameLogicDrops, EmptyPickupPoolDropsNothing) {
     MatchWorld m({.coinAmount = 1, .pickupsEach = 1});
@@ -363,7 +371,11 @@ INSTANTIATE_TEST_SUITE_P(
                                          PowerCase{84, &MyObjectPool::pooledHealth, false},
                                          PowerCase{85, &MyObjectPool::pooledSloMo, true},
                                          PowerCase{100, &MyObjectPool::pooledSloMo, true}),
-                       ::testing::Bool()));
+                       ::testing::Bool()),
+    [](const auto& info) {
+        return "Draw" + std::to_string(std::get<0>(info.param).draw) +
+               (std::get<1>(info.param) ? "Endless" : "Wave");
+    });
 
 // ---- timer ------------------------------------------------------------------------------------------
 

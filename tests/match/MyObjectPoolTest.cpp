@@ -60,7 +60,8 @@ TEST_P(PoolFill, FillsEveryPoolInOrderWithItsAmountAllInactive) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PoolFill,
                          ::testing::Values(FillCase{4, false}, FillCase{6, true}, FillCase{7, false},
-                                           FillCase{8, true}));
+                                           FillCase{8, true}),
+                         [](const auto& info) { return "Scene" + std::to_string(info.param.scene); });
 
 TEST(MyObjectPool, FieldsByIndexReachThePoolsInFillOrderAndNothingOutside) {
     MatchWorld m;

@@ -129,7 +129,8 @@ TEST_P(SheriffScenes, EndlessSheriffDrawsNeedScene6Or8) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SheriffScenes,
                          ::testing::Values(SheriffCase{4, false}, SheriffCase{5, false}, SheriffCase{6, true},
-                                           SheriffCase{7, false}, SheriffCase{8, true}));
+                                           SheriffCase{7, false}, SheriffCase{8, true}),
+                         [](const auto& info) { return "Scene" + std::to_string(info.param.scene); });
 
 TEST(ZombiePlan, WaveNumbersMapToTheirTablesAndNineOnwardUseWave9) {
     MatchWorld m;

@@ -1,4 +1,5 @@
-// Frame timing, the run report and the choice between the window and the headless backend.
+// Frame timing, the run report, start-up checks, clean stops on signals and the choice between the
+// window and the headless backend.
 #include "platform/app/GameRunner.h"
 
 #include <sys/resource.h>
@@ -11,8 +12,11 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Options.h"
+#include "platform/app/OutputPath.h"
 #include "platform/app/PlatformBackend.h"
 #include "platform/app/RunReport.h"
+#include "platform/app/StopSignals.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -32,12 +36,30 @@ double PeakRssMb() {
     return static_cast<double>(ru.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
 }
 
+GameRunner::SaveDumper& Dumper() {
+    static GameRunner::SaveDumper dumper;
+    return dumper;
+}
+
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
 }
+
+std::string SceneListText(const std::vector<std::pair<int, std::string>>& scenes) {
+    std::string text;
+    for (const auto& [index, name] : scenes) {
+        if (!text.empty()) text += ", ";
+        text += std::to_string(index) + " " + name;
+    }
+    return text;
+}
 }  // namespace
+
+void GameRunner::SetSaveDumper(SaveDumper dumper) {
+    Dumper() = std::move(dumper);
+}
 
 int GameRunner::Run(int argc, const char* const* argv, const SceneRegistration& registerScenes) {
     Options opt;
@@ -48,10 +70,45 @@ int GameRunner::Run(int argc, const char* const* argv, const SceneRegistration& 
     }
     if (opt.help) {
         std::fputs(CommandLine::HelpText(), stdout);
+        World catalog(WorldConfig{});  // no data folder: nothing is read or written
+        registerScenes(catalog);
+        std::fputs("\nscenes (--scene N or --scene NAME):\n", stdout);
+        for (const auto& [index, name] : catalog.SceneNames())
+            std::printf("  %-4d %s\n", index, name.c_str());
         return 0;
     }
     Log::SetLevel(opt.logLevel);
-    if (opt.dataDir.empty()) opt.dataDir = CommandLine::DefaultDataDir();
+    if (!opt.dumpSave.empty()) {
+        if (!Dumper()) {
+            std::fprintf(stderr, "deadwave: this build cannot read save files\n");
+            return 2;
+        }
+        return Dumper()(opt.dumpSave);
+    }
+
+    // Everything the run writes at its end is checked now, not after an hour of frames.
+    for (const auto& [option, path] :
+         {std::pair<const char*, const std::string&>{"--report", opt.report},
+          std::pair<const char*, const std::string&>{"--screenshot", opt.screenshot}}) {
+        if (path.empty()) continue;
+        std::string why;
+        if (!OutputPath::CheckWritable(path, why)) {
+            std::fprintf(stderr, "deadwave: %s %s cannot be written: %s\n", option, path.c_str(),
+                         why.c_str());
+            return 2;
+        }
+    }
+    if (opt.dataDir.empty()) {
+        opt.dataDir = CommandLine::DefaultDataDir();
+    } else {
+        // A folder asked for by name must work; the default one only warns (the world says so).
+        std::string why;
+        if (!DataFolder(opt.dataDir).Prepare(why)) {
+            std::fprintf(stderr, "deadwave: --data-dir %s cannot hold saves: %s\n", opt.dataDir.c_str(),
+                         why.c_str());
+            return 2;
+        }
+    }
 
     std::unique_ptr<PlatformBackend> backend;
     if (opt.headless) {
@@ -70,6 +127,15 @@ int GameRunner::Run(int argc, const char* const* argv, const SceneRegistration& 
             backend = CreateHeadlessBackend();
         }
     }
+    if (!opt.screenshot.empty() && backend->IsHeadless()) {
+        std::fprintf(stderr, "deadwave: --screenshot needs a window; this run is headless\n");
+        return 2;
+    }
+    // Before the backend opens, so the video library leaves these signals to us.
+    StopSignals::Install();
+    struct Uninstall {
+        ~Uninstall() { StopSignals::Uninstall(); }
+    } uninstall;
     if (!backend->Open(opt, error)) {
         std::fprintf(stderr, "deadwave: %s\n", error.c_str());
         return 2;
@@ -84,8 +150,20 @@ int GameRunner::Run(int argc, const char* const* argv, const SceneRegistration& 
     World world(config);
     backend->InstallSystems(world);
     registerScenes(world);
+    const auto scenes = world.SceneNames();
+    if (!opt.sceneName.empty()) {
+        const auto it = std::find_if(scenes.begin(), scenes.end(),
+                                     [&](const auto& s) { return s.second == opt.sceneName; });
+        if (it == scenes.end()) {
+            std::fprintf(stderr, "deadwave: no scene named %s; the scenes are %s\n", opt.sceneName.c_str(),
+                         SceneListText(scenes).c_str());
+            return 2;
+        }
+        opt.scene = it->first;
+    }
     if (!world.HasScene(opt.scene)) {
-        std::fprintf(stderr, "deadwave: no scene at build index %d\n", opt.scene);
+        std::fprintf(stderr, "deadwave: no scene at build index %d; the scenes are %s\n", opt.scene,
+                     SceneListText(scenes).c_str());
         return 2;
     }
     Log::Info("deadwave: %s backend, scene %d, data in %s", backend->Name(), opt.scene, opt.dataDir.c_str());
@@ -95,7 +173,8 @@ int GameRunner::Run(int argc, const char* const* argv, const SceneRegistration& 
     frameMs.reserve(opt.frames > 0 ? static_cast<size_t>(std::min<long long>(opt.frames, 1 << 22)) : 1 << 16);
     const auto wallStart = std::chrono::steady_clock::now();
     long long frames = 0;
-    while ((opt.frames < 0 || frames < opt.frames) && !world.QuitRequested()) {
+    while ((opt.frames < 0 || frames < opt.frames) && !world.QuitRequested() &&
+           StopSignals::Received() == 0) {
         if (!backend->PumpEvents()) break;
         const float dt = backend->NextFrameTime(world);
         const auto t0 = std::chrono::steady_clock::now();
@@ -107,6 +186,8 @@ int GameRunner::Run(int argc, const char* const* argv, const SceneRegistration& 
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
+    const int stopSignal = StopSignals::Received();
+    if (stopSignal != 0) Log::Info("stopped by signal %d after %lld frames", stopSignal, frames);
     int code = 0;
     if (!opt.screenshot.empty()) {
         if (backend->SaveScreenshot(opt.screenshot)) {
@@ -130,11 +211,14 @@ int GameRunner::Run(int argc, const char* const* argv, const SceneRegistration& 
         report.SetNumber("objects", static_cast<double>(world.ObjectCount()));
         report.SetNumber("active_behaviours", static_cast<double>(world.ActiveBehaviourCount()));
         RunReport::RunContributors(report);
-        if (!report.WriteFile(opt.report)) {
-            Log::Error("could not write the report %s", opt.report.c_str());
+        std::string why;
+        if (!report.WriteFile(opt.report, &why)) {
+            Log::Error("could not write the report: %s", why.c_str());
             code = 1;
         }
     }
+    // A run ended by a signal says so in its exit code, as an interrupted program does.
+    if (stopSignal != 0 && code == 0) code = 128 + stopSignal;
     return code;
 }
 

@@ -8,10 +8,15 @@
 
 namespace dw {
 
+// Accepted ranges of the numeric options.
+constexpr float kMinFrameTime = 1e-4f, kMaxFrameTime = 1.0f;  // seconds
+constexpr int kMinWidth = 160, kMinHeight = 90, kMaxSize = 16384;
+
 struct Options {
     bool help = false;
     bool headless = false;
     int scene = 0;                   // build index to start at
+    std::string sceneName;           // scene given by name instead (resolved by the program)
     long long frames = -1;           // stop after this many frames; -1 runs until quit
     float frameTime = 1.0f / 60.0f;  // fixed frame time of headless runs, seconds
     bool hasSeed = false;
@@ -19,6 +24,7 @@ struct Options {
     std::string dataDir;     // empty: $XDG_DATA_HOME/deadwave or ~/.local/share/deadwave
     std::string report;      // JSON report written at exit
     std::string screenshot;  // PNG written after the last frame (window backend)
+    std::string dumpSave;    // print this save file as JSON instead of running the game
     LogLevel logLevel = LogLevel::Info;
     int width = 1280, height = 720;
     bool fullscreen = false;

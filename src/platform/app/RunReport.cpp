@@ -1,8 +1,10 @@
-// Minimal JSON emission for the run report; fields keep their insertion order.
+// Minimal JSON emission for the run report; fields keep their insertion order; written atomically.
 #include "platform/app/RunReport.h"
 
 #include <cmath>
 #include <cstdio>
+
+#include "platform/core/DataFolder.h"
 
 namespace dw {
 
@@ -75,12 +77,12 @@ std::string RunReport::ToJson() const {
     return out + "}\n";
 }
 
-bool RunReport::WriteFile(const std::string& path) const {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
+bool RunReport::WriteFile(const std::string& path, std::string* whyNot) const {
     const std::string json = ToJson();
-    const bool ok = std::fwrite(json.data(), 1, json.size(), f) == json.size();
-    return (std::fclose(f) == 0) && ok;
+    std::string why;
+    const bool ok = DataFolder::WriteAtomicAt(path, json.data(), json.size(), why);
+    if (!ok && whyNot) *whyNot = why;
+    return ok;
 }
 
 void RunReport::AddContributor(Contributor c) {

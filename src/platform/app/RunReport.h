@@ -15,7 +15,8 @@ public:
     void SetNumber(const std::string& key, double value);
     void SetString(const std::string& key, const std::string& value);
     std::string ToJson() const;
-    bool WriteFile(const std::string& path) const;
+    // Replaces the file atomically; false with the reason in whyNot (when given) on failure.
+    bool WriteFile(const std::string& path, std::string* whyNot = nullptr) const;
 
     static std::string Quote(const std::string& s);
 

@@ -15,4 +15,6 @@ bool Prefs::HasKey(std::string_view key) {
     return World::Current().prefs().HasKey(key);
 }
 
+Prefs::Batch::Batch() : batch_(World::Current().prefs()) {}
+
 }  // namespace dw

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "platform/core/Preferences.h"
+
 namespace dw {
 
 class Prefs {
@@ -10,6 +12,15 @@ public:
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);
     static bool HasKey(std::string_view key);
+
+    // The changes made while this lives are written in one atomic replace when it ends.
+    class Batch {
+    public:
+        Batch();
+
+    private:
+        Preferences::Batch batch_;
+    };
 };
 
 }  // namespace dw

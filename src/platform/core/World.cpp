@@ -25,8 +25,14 @@ World::World(const WorldConfig& config) : random_(config.seed), dataFolder_(conf
     firstFrame_.reserve(1024);
     destroyQueue_.reserve(64);
     if (!config.dataDir.empty()) {
-        if (!dataFolder_.Ensure()) Log::Error("could not create the data folder %s", config.dataDir.c_str());
-        prefs_.Load(dataFolder_);
+        std::string whyNot;
+        if (dataFolder_.Prepare(whyNot)) {
+            dataFolderUsable_ = true;
+            prefs_.Load(dataFolder_);
+        } else {
+            // Said once: the preferences then live in memory and no write is tried.
+            Log::Error("saves will not be kept this run: %s", whyNot.c_str());
+        }
     }
 }
 
@@ -408,6 +414,12 @@ void World::ComponentEnabledChanged(Component& c) {
 void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
     DW_GUARD(builder, "a scene needs a builder");
     builders_[buildIndex] = {std::move(name), std::move(builder)};
+}
+
+std::vector<std::pair<int, std::string>> World::SceneNames() const {
+    std::vector<std::pair<int, std::string>> out;
+    for (const auto& [index, entry] : builders_) out.emplace_back(index, entry.first);
+    return out;
 }
 
 void World::BuildScene(Scene& scene, int buildIndex) {

@@ -76,6 +76,8 @@ public:
     // the next frame. An object a hook switches off or destroys is not woken.
     void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
     bool HasScene(int buildIndex) const { return builders_.count(buildIndex) != 0; }
+    // Build index and name of every registered scene, by index.
+    std::vector<std::pair<int, std::string>> SceneNames() const;
     // Replaces the scene at the end of the current frame (or at once outside a frame).
     void LoadScene(int buildIndex);
     // Builds the scene now, lets the systems prepare it over the next frames, and replaces the
@@ -96,6 +98,8 @@ public:
     RandomSource& random() { return random_; }
     Preferences& prefs() { return prefs_; }
     const DataFolder& dataFolder() const { return dataFolder_; }
+    // False when the data folder could not be prepared at start (saves are not kept this run).
+    bool IsDataFolderUsable() const { return dataFolderUsable_; }
 
     // Engine systems, called in registration order within each frame step.
     template <class S>
@@ -143,6 +147,7 @@ private:
     Scheduler scheduler_;
     RandomSource random_;
     DataFolder dataFolder_;
+    bool dataFolderUsable_ = false;
     Preferences prefs_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
 

@@ -3,8 +3,11 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Log.h"
@@ -18,17 +21,57 @@ ALCdevice* Dev(void* p) {
 ALCcontext* Ctx(void* p) {
     return static_cast<ALCcontext*>(p);
 }
+
+// While it lives, whatever the audio libraries print to stderr goes to a temporary file; at the end
+// each line is passed to the game's log at debug level, so a missing sound device shows as the one
+// warning of the game instead of a page of library messages.
+class LibraryOutputCapture {
+public:
+    LibraryOutputCapture() {
+        std::fflush(stderr);
+        file_ = std::tmpfile();
+        saved_ = file_ ? ::dup(STDERR_FILENO) : -1;
+        if (saved_ >= 0 && ::dup2(::fileno(file_), STDERR_FILENO) < 0) {
+            ::close(saved_);
+            saved_ = -1;
+        }
+    }
+    ~LibraryOutputCapture() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+            std::rewind(file_);
+            char line[512];
+            while (std::fgets(line, sizeof line, file_)) {
+                const size_t n = std::strlen(line);
+                if (n > 0 && line[n - 1] == '\n') line[n - 1] = '\0';
+                if (line[0] != '\0') Log::Debug("audio library: %s", line);
+            }
+        }
+        if (file_) std::fclose(file_);
+    }
+    LibraryOutputCapture(const LibraryOutputCapture&) = delete;
+    LibraryOutputCapture& operator=(const LibraryOutputCapture&) = delete;
+
+private:
+    std::FILE* file_ = nullptr;
+    int saved_ = -1;
+};
 }  // namespace
 
 std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::Open(int voices, std::string& whyNot,
                                                            const char* deviceName) {
     std::unique_ptr<OpenALAudioDevice> d(new OpenALAudioDevice());
-    d->device_ = alcOpenDevice(deviceName);
+    {
+        const LibraryOutputCapture capture;
+        d->device_ = alcOpenDevice(deviceName);
+        if (d->device_) d->context_ = alcCreateContext(Dev(d->device_), nullptr);
+    }
     if (!d->device_) {
         whyNot = "no OpenAL output device";
         return nullptr;
     }
-    d->context_ = alcCreateContext(Dev(d->device_), nullptr);
     if (!d->context_ || !alcMakeContextCurrent(Ctx(d->context_))) {
         whyNot = "OpenAL context could not be created";
         return nullptr;

@@ -3,10 +3,12 @@
 #include <epoxy/gl.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/app/EngineSystems.h"
+#include "platform/app/WindowSize.h"
 #include "platform/backend/gl/GlRenderSystem.h"
 #include "platform/backend/openal/OpenALAudioDevice.h"
 #include "platform/backend/sdl/SdlEventHub.h"
@@ -59,10 +61,27 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::Open(const Options& options, std::string& error) {
+    const char* askedDriver = std::getenv("SDL_VIDEODRIVER");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return false;
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string driverName = driver ? driver : "none";
+    // A driver that shows nothing (the display could not be reached) is used only when asked for.
+    if ((driverName == "offscreen" || driverName == "dummy") && !(askedDriver && *askedDriver)) {
+        error = "the display cannot be reached (only the invisible '" + driverName +
+                "' video driver started); check DISPLAY, or set SDL_VIDEODRIVER=" + driverName +
+                " to run without showing anything";
+        return false;
+    }
+    Log::Info("video driver: %s", driverName.c_str());
+    int width = options.width, height = options.height;
+    SDL_Rect usable{};
+    if (!options.fullscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
+        WindowSize::Fit(width, height, usable.w, usable.h))
+        Log::Info("window size %dx%d does not fit the display's usable %dx%d; using %dx%d", options.width,
+                  options.height, usable.w, usable.h, width, height);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -73,8 +92,8 @@ bool SdlBackend::Open(const Options& options, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Deadwave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    window_ =
+        SDL_CreateWindow("Deadwave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -88,6 +107,25 @@ bool SdlBackend::Open(const Options& options, std::string& error) {
     if (epoxy_gl_version() < 33) {
         error = "the OpenGL driver offers less than version 3.3";
         return false;
+    }
+    // The driver's limits: frames are drawn into textures and render buffers of the drawable's size.
+    GLint maxTexture = 0, maxRenderbuffer = 0, maxViewport[2] = {0, 0};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
+    int limitW = maxTexture, limitH = maxTexture;
+    for (int limit : {maxRenderbuffer, maxViewport[0]})
+        if (limit > 0 && (limitW <= 0 || limit < limitW)) limitW = limit;
+    for (int limit : {maxRenderbuffer, maxViewport[1]})
+        if (limit > 0 && (limitH <= 0 || limit < limitH)) limitH = limit;
+    int drawW = 0, drawH = 0;
+    SDL_GL_GetDrawableSize(window_, &drawW, &drawH);
+    if (!options.fullscreen && WindowSize::Fit(drawW, drawH, limitW, limitH)) {
+        int winW = 0, winH = 0;
+        SDL_GetWindowSize(window_, &winW, &winH);
+        WindowSize::Fit(winW, winH, limitW, limitH);
+        SDL_SetWindowSize(window_, winW, winH);
+        Log::Info("window size exceeds the graphics driver's %dx%d; using %dx%d", limitW, limitH, winW, winH);
     }
     vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
