@@ -83,13 +83,9 @@ void main() {
     if (uShadowOn == 1) {
         vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
         if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0) {
-            // Four filtered taps half a texel out: edges soft over about two texels.
-            vec2 t = 0.5 / vec2(textureSize(uShadow, 0));
-            float z = p.z - 0.0015;
-            lit = 0.25 * (texture(uShadow, vec3(p.xy + vec2(-t.x, -t.y), z)) +
-                          texture(uShadow, vec3(p.xy + vec2(t.x, -t.y), z)) +
-                          texture(uShadow, vec3(p.xy + vec2(-t.x, t.y), z)) +
-                          texture(uShadow, vec3(p.xy + vec2(t.x, t.y), z)));
+            // One filtered tap blends the four nearest depth tests (2 x 2 PCF): edges soft over a
+            // texel at the cost of one lookup, which a software rasteriser can afford.
+            lit = texture(uShadow, vec3(p.xy, p.z - 0.0015));
         }
     }
     vec3 c = base.rgb * (vLight + vSun * lit) + vEmission;
