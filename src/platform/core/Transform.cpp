@@ -36,15 +36,12 @@ const Transform::WorldPose& Transform::World() const {
     const uint64_t ps = pw ? pw->stamp : 0;
     WorldPose& w = world_;
     if (w.stamp != 0 && w.version == version_ && w.parent == p && w.parentStamp == ps) return w;
-    const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                       glm::scale(Mat4(1.0f), localScale_);
+    w.hasMatrix = false;
     if (pw) {
-        w.matrix = pw->matrix * local;
         w.position = pw->position + pw->rotation * (pw->scale * localPosition_);
         w.rotation = pw->rotation * localRotation_;
         w.scale = pw->scale * localScale_;
     } else {
-        w.matrix = local;
         w.position = localPosition_;
         w.rotation = localRotation_;
         w.scale = localScale_;
@@ -91,7 +88,15 @@ void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
 }
 
 Mat4 Transform::LocalToWorld() const {
-    return World().matrix;
+    const WorldPose& w = World();
+    if (!w.hasMatrix) {
+        const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                           glm::scale(Mat4(1.0f), localScale_);
+        const Transform* p = Parent();
+        world_.matrix = p ? p->LocalToWorld() * local : local;
+        world_.hasMatrix = true;
+    }
+    return w.matrix;
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {

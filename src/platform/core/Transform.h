@@ -73,7 +73,8 @@ public:
 private:
     // The world pose, recomputed when the own version, the parent or the parent's pose changed.
     struct WorldPose {
-        Mat4 matrix{1.0f};
+        Mat4 matrix{1.0f};  // made on request only (physics and most queries need no matrix)
+        bool hasMatrix = false;
         Vec3 position{0, 0, 0};
         Quat rotation{1, 0, 0, 0};
         Vec3 scale{1, 1, 1};

@@ -495,6 +495,7 @@ void BulletPhysicsSystem::DestroyConstraint(JointRec& j) {
     }
     j.a = j.b = nullptr;
     jointsDirty_ = true;
+    skeletonsDirty_ = true;
 }
 
 void BulletPhysicsSystem::DestroyJointsOf(Body& b) {
@@ -562,13 +563,16 @@ void BulletPhysicsSystem::BuildJoints() {
         j->a = a;
         j->b = b;
         world_->addConstraint(j->constraint.get(), true);
+        skeletonsDirty_ = true;
         a->rb->activate(true);
         if (b) b->rb->activate(true);
     }
-    GroupSkeletons();
+    // Only when a link was made or broken: joints waiting for their bodies leave the grouping alone.
+    if (skeletonsDirty_) GroupSkeletons();
 }
 
 void BulletPhysicsSystem::GroupSkeletons() {
+    skeletonsDirty_ = false;
     std::vector<size_t>& root = skeletonRoots_;
     root.resize(bodies_.size());
     for (size_t i = 0; i < root.size(); ++i) root[i] = i;

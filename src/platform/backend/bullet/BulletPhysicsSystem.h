@@ -173,7 +173,8 @@ private:
     bool structureDirty_ = false;
     bool orderDirty_ = false;
     bool jointsDirty_ = false;
-    bool quiet_ = false;  // scene teardown: no events
+    bool skeletonsDirty_ = false;  // a joint was linked or unlinked since the last grouping
+    bool quiet_ = false;           // scene teardown: no events
     bool stepping_ = false;
 
     std::vector<Pair> pairs_;    // open pairs after the last step, sorted by key
