@@ -24,24 +24,28 @@
 namespace dw {
 namespace {
 
-// A 1280 x 720 window without vsync, or null with the benchmark skipped.
-std::unique_ptr<PlatformBackend> OpenWindow(benchmark::State& state) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-        state.SkipWithError("no display: run under xvfb-run -a -s \"-screen 0 1280x720x24\"");
-        return nullptr;
+// The program's one 1280 x 720 window without vsync, opened on first use and shared by every
+// benchmark and repetition (opening a window per run fails now and then under a busy X server, and
+// a repetition skipped with an error stops the statistics); null with the benchmark skipped.
+PlatformBackend* OpenWindow(benchmark::State& state) {
+    static std::unique_ptr<PlatformBackend> backend;
+    static std::string why;
+    if (!backend && why.empty()) {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) {
+            why = "no display: run under xvfb-run -a -s \"-screen 0 1280x720x24\"";
+        } else {
+            backend = CreateWindowBackend(why);
+            Options opt;
+            opt.vsync = false;
+            opt.width = 1280;
+            opt.height = 720;
+            if (backend && !backend->Open(opt, why)) backend.reset();
+            if (!backend && why.empty()) why = "no window backend";
+        }
     }
-    std::string why;
-    std::unique_ptr<PlatformBackend> backend = CreateWindowBackend(why);
-    Options opt;
-    opt.vsync = false;
-    opt.width = 1280;
-    opt.height = 720;
-    if (!backend || !backend->Open(opt, why)) {
-        state.SkipWithError(("no window: " + why).c_str());
-        return nullptr;
-    }
-    return backend;
+    if (!backend) state.SkipWithError(why.c_str());
+    return backend.get();
 }
 
 // Steps the world once per iteration after a warm-up, then reports the frame's render figures.
@@ -76,7 +80,7 @@ void RunFrames(benchmark::State& state, PlatformBackend& backend, World& world, 
 }
 
 void BM_Scene4Windowed_Cap40Chasing20Corpses(benchmark::State& state) {
-    std::unique_ptr<PlatformBackend> backend = OpenWindow(state);
+    PlatformBackend* backend = OpenWindow(state);
     if (!backend) return;
     {
         World world;
@@ -90,7 +94,7 @@ BENCHMARK(BM_Scene4Windowed_Cap40Chasing20Corpses)->Unit(benchmark::kMillisecond
 
 // Clear, one full-screen textured picture and the swap: the least a frame can cost on this rasteriser.
 void BM_FillFloor(benchmark::State& state) {
-    std::unique_ptr<PlatformBackend> backend = OpenWindow(state);
+    PlatformBackend* backend = OpenWindow(state);
     if (!backend) return;
     {
         World world;
@@ -112,7 +116,7 @@ BENCHMARK(BM_FillFloor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_StreetFrame(benchmark::State& state) {
     const bool shadows = state.range(0) != 0;
-    std::unique_ptr<PlatformBackend> backend = OpenWindow(state);
+    PlatformBackend* backend = OpenWindow(state);
     if (!backend) return;
     {
         World world;
