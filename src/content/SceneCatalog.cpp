@@ -3,20 +3,31 @@
 
 #include "content/scenes/AnimPreviewScene.h"
 #include "content/scenes/CoreDemoScene.h"
+#include "content/scenes/HeroPreviewScene.h"
 #include "content/scenes/Map1Scene.h"
+#include "content/scenes/ResultsPreviewScene.h"
+#include "content/scenes/ResultsScene.h"
 #include "content/scenes/StreetDemoScene.h"
 #include "content/scenes/UiPreviewScene.h"
 #include "content/scenes/ZombiePreviewScene.h"
 #include "platform/core/World.h"
+#include "player/HeroRecord.h"
 
 namespace dw {
 
 void SceneCatalog::RegisterAll(World& world) {
+    HeroRecord::Register();  // the report's hero figures and the scenes entered
     world.RegisterScene(0, "CoreDemo", CoreDemoScene::Build);
     world.RegisterScene(4, "Map1", Map1Scene::Build);
+    world.RegisterScene(ResultsScene::kBuildIndex, "Results", ResultsScene::Build);
     world.RegisterScene(11, "AnimPreview", AnimPreviewScene::Build);
     world.RegisterScene(UiPreviewScene::kBuildIndex, "UiPreview", UiPreviewScene::Build);
     world.RegisterScene(ZombiePreviewScene::kBuildIndex, "ZombiePreview", ZombiePreviewScene::Build);
+    world.RegisterScene(ResultsPreviewScene::kWaveBuildIndex, "ResultsPreview",
+                        ResultsPreviewScene::BuildWave);
+    world.RegisterScene(ResultsPreviewScene::kEndlessBuildIndex, "ResultsPreviewEndless",
+                        ResultsPreviewScene::BuildEndless);
+    world.RegisterScene(HeroPreviewScene::kBuildIndex, "HeroPreview", HeroPreviewScene::Build);
     world.RegisterScene(9, "StreetDemo", [](World& w) { StreetDemoScene::Build(w); });
 }
 

@@ -24,7 +24,7 @@ SaveFiles::LoadResult LoadRecord(const DataFolder& folder, std::string_view name
     const SaveFileStore store(folder);
     std::vector<uint8_t> bytes;
     std::string why;
-    switch (store.Read(name, cap, bytes)) {
+    switch (store.Read(name, cap, bytes, &why)) {
         case SaveFileStore::ReadStatus::Missing:
             return SaveFiles::LoadResult::Missing;
         case SaveFileStore::ReadStatus::Failed:
@@ -32,7 +32,6 @@ SaveFiles::LoadResult LoadRecord(const DataFolder& folder, std::string_view name
                       name.data());
             return SaveFiles::LoadResult::Unreadable;
         case SaveFileStore::ReadStatus::Damaged:
-            why = "larger than a save file can be";
             break;
         case SaveFileStore::ReadStatus::Ok: {
             NrbfObject object;
@@ -115,15 +114,14 @@ bool SaveFiles::Inspect(const std::string& path, NrbfObject& out, std::string& w
         return false;
     }
     std::vector<uint8_t> bytes;
-    switch (SaveFileStore(DataFolder(dir)).Read(name, kArrayFileCap, bytes)) {
+    std::string reason;
+    switch (SaveFileStore(DataFolder(dir)).Read(name, kArrayFileCap, bytes, &reason)) {
         case SaveFileStore::ReadStatus::Missing:
             why = "no such file";
             return false;
         case SaveFileStore::ReadStatus::Failed:
-            why = "cannot be read (not a regular file, or no permission)";
-            return false;
         case SaveFileStore::ReadStatus::Damaged:
-            why = "larger than a save file can be";
+            why = "cannot be read: " + reason;
             return false;
         case SaveFileStore::ReadStatus::Ok:
             break;

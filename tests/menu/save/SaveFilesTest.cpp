@@ -2,6 +2,7 @@
 // damaged bytes kept beside the live file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -180,7 +181,7 @@ TEST_F(SaveFilesTest, ATruncatedOrForeignFileAtEverySaveNameIsRefused) {
     EXPECT_EQ(w.weaponBuy, std::vector<bool>(17, false));
 }
 
-TEST_F(SaveFilesTest, SomethingThatIsNotARegularFileIsLeftAlone) {
+TEST_F(SaveFilesTest, SomethingThatIsNotARegularFileIsMovedAsideWithoutBeingRead) {
     std::filesystem::create_directory(Path("/Bank.panda"));
     mkfifo(Path("/Extra.panda").c_str(), 0600);
     CoinBank bank;
@@ -189,8 +190,33 @@ TEST_F(SaveFilesTest, SomethingThatIsNotARegularFileIsLeftAlone) {
     EXPECT_EQ(SaveFiles::Load(folder, bank), SaveFiles::LoadResult::Unreadable);
     EXPECT_EQ(SaveFiles::Load(folder, extra), SaveFiles::LoadResult::Unreadable);  // no blocking read
     EXPECT_EQ(bank.totalCoins, 12);
-    EXPECT_TRUE(std::filesystem::is_directory(Path("/Bank.panda")));
-    EXPECT_FALSE(std::filesystem::exists(Path("Bank.panda.damaged-1")));
+    EXPECT_TRUE(std::filesystem::is_directory(Path("Bank.panda.damaged-1")));
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("Extra.panda.damaged-1")));
+    // With the odd files out of the way, the next save writes a good file.
+    ASSERT_TRUE(SaveFiles::Save(folder, bank));
+    CoinBank back;
+    EXPECT_EQ(SaveFiles::Load(folder, back), SaveFiles::LoadResult::Loaded);
+    EXPECT_EQ(back.totalCoins, 12);
+}
+
+TEST_F(SaveFilesTest, AFileThatCannotBeReadIsNeverOverwrittenThatRun) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their mode";
+    CoinBank rich;
+    rich.totalCoins = 5000;
+    ASSERT_TRUE(SaveFiles::Save(folder, rich));
+    const std::vector<uint8_t> before = FileBytes(Path("/Bank.panda"));
+    ASSERT_EQ(chmod(Path("/Bank.panda").c_str(), 0), 0);
+    CoinBank bank;
+    EXPECT_EQ(SaveFiles::Load(folder, bank), SaveFiles::LoadResult::Unreadable);
+    EXPECT_EQ(bank.totalCoins, CoinBank{}.totalCoins);
+    CoinBank poorer;
+    poorer.totalCoins = 3;
+    EXPECT_FALSE(SaveFiles::Save(folder, poorer)) << "the player's good file must survive";
+    ASSERT_EQ(chmod(Path("/Bank.panda").c_str(), 0600), 0);
+    EXPECT_EQ(FileBytes(Path("/Bank.panda")), before);
+    // Once it reads again, saving works again.
+    EXPECT_EQ(SaveFiles::Load(folder, bank), SaveFiles::LoadResult::Loaded);
+    EXPECT_TRUE(SaveFiles::Save(folder, poorer));
 }
 
 TEST_F(SaveFilesTest, ASaveReplacesOlderLongerContentWhole) {
