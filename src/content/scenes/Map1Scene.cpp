@@ -12,6 +12,8 @@
 #include "content/heroes/HeroKinds.h"
 #include "content/hud/MatchHud.h"
 #include "content/mesh/MeshBuilder.h"
+#include "content/scenes/Map1Enemies.h"
+#include "content/scenes/Map1Weather.h"
 #include "content/tex/TextureFactory.h"
 #include "content/weapons/WeaponKinds.h"
 #include "content/world/PickupTemplates.h"
@@ -441,6 +443,8 @@ void BuildMap(World& w, bool placeHero) {
     worldCanvas->AddComponent<RectTransform>();
     worldCanvas->AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
     BuildDriver(w, hud, std::move(cams), specials);
+    Map1Weather::Build(w);
+    Map1Enemies::Build(w);
 }
 
 }  // namespace
