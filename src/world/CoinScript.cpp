@@ -1,5 +1,7 @@
-// The pickup's vanish and the bomb pickup's explosion.
+// The pickup's activation, bobbing and spinning, lifetime, vanish and the bomb pickup's explosion.
 #include "world/CoinScript.h"
+
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -8,7 +10,20 @@
 
 namespace dw {
 
+void CoinScript::OnActivate() {
+    transform().SetLocalScale(Vec3(1));
+    picked = false;
+    startFading = false;
+    Invoke(&CoinScript::EnableCollider, kColliderDelay);
+    iniPos = transform().Position();
+    Invoke(&CoinScript::Fade, coinPow ? kCoinLifetime : kPowerUpLifetime);
+}
+
 void CoinScript::OnFrame() {
+    if (MoneyValue <= kBobMaxValue)
+        transform().SetPosition({iniPos.x, iniPos.y + std::sin(value) * scalar, iniPos.z});
+    value += inc;
+    if (rotate) transform().Rotate({0, rotSpeed * Time::DeltaTime(), 0});
     if (startFading)
         transform().SetLocalScale(
             MoveTowards(transform().LocalScale(), targetFadeSize, kFadeRate * Time::DeltaTime()));
@@ -16,6 +31,10 @@ void CoinScript::OnFrame() {
 
 void CoinScript::OnDeactivate() {
     CancelInvoke();
+}
+
+void CoinScript::EnableCollider() {
+    if (CapsuleCollider* c = GetComponent<CapsuleCollider>()) c->SetEnabled(true);
 }
 
 void CoinScript::Fade() {
@@ -41,6 +60,22 @@ void CoinScript::Destruct() {
 void CoinScript::Blast() {
     if (FollowCam* cam = FollowCam::folCam.Get())
         cam->Expolde(transform().Position(), kBlastDamage, false, kBlastRadius);
+}
+
+void CoinScript::SlowPow(FollowCam* f, float dur) {
+    if (f) f->SlowMO(dur);
+}
+
+const char* CoinScript::ReportKind() const {
+    if (reportKind) return reportKind;
+    if (slowPow) return "sloMo";
+    if (coinPow) return MoneyValue > 5 ? "chest" : "coin";
+    if (fastPow) return "xlr8";
+    if (healthPow) return "health";
+    if (shieldPow) return "shield";
+    if (blastPow) return "bomb";
+    if (specialGun) return "special";
+    return "other";
 }
 
 }  // namespace dw
