@@ -13,6 +13,10 @@ namespace dw {
 
 void PMenu::OnFirstFrame() {
     rTransform = GetComponent<RectTransform>();
+    FindScene();
+}
+
+void PMenu::FindScene() {
     if (Camera* main = Camera::Main()) bOp = main->GetComponent<CameraBlur>();
     World& w = world();
     if (GameObject* rig = w.FindWithTag(tags::kCamBox)) cam = &rig->transform();
@@ -27,6 +31,8 @@ void PMenu::OnFrame() {
 }
 
 void PMenu::Pause() {
+    // A panel that has not been shown yet has not had its first frame.
+    if (!bOp || !cam || !pauseTarget) FindScene();
     if (GameObject* h = Hud.Get()) h->SetActive(false);
     if (CameraBlur* b = bOp.Get()) b->SetEnabled(true);
     Transform* rig = cam.Get();

@@ -29,6 +29,9 @@ public:
     // For the scene's controls.
     void Pause();
     void UnPause();
+
+private:
+    void FindScene();  // the blur, the camera rig and the hero
 };
 
 }  // namespace dw

@@ -5,7 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
 #include "player/FollowCam.h"
 
 namespace dw {
@@ -34,7 +34,7 @@ void CoinScript::OnDeactivate() {
 }
 
 void CoinScript::EnableCollider() {
-    if (CapsuleCollider* c = GetComponent<CapsuleCollider>()) c->SetEnabled(true);
+    if (Collider* c = GetComponent<Collider>()) c->SetEnabled(true);
 }
 
 void CoinScript::Fade() {
@@ -44,7 +44,7 @@ void CoinScript::Fade() {
     } else {
         TargetZero();
     }
-    if (CapsuleCollider* c = GetComponent<CapsuleCollider>()) c->SetEnabled(false);
+    if (Collider* c = GetComponent<Collider>()) c->SetEnabled(false);
     Invoke(&CoinScript::Destruct, kDestructDelay);
 }
 

@@ -11,10 +11,10 @@ class FollowCam;
 class Transform;
 
 // The hero's contact rule reads the kind flags in declaration order and applies the effect; this
-// component keeps the pickup's own state. On activation it is uncollectable for a second (its
-// capsule collider is off), then lies bobbing and spinning until it is collected or its lifetime
-// runs out; the vanish swells a collected pickup for 0.15 s, shrinks it to nothing, and puts it back
-// in its pool 1.5 s after Fade.
+// component keeps the pickup's own state. Its collider comes on a second after activation (the
+// pooled templates ship it off, the vanish turns it off), so a drop cannot be taken at once; it lies
+// bobbing and spinning until it is collected or its lifetime runs out; the vanish swells a collected pickup
+// for 0.15 s, shrinks it to nothing, and puts it back in its pool 1.5 s after Fade.
 class CoinScript : public Behaviour {
 public:
     bool picked = false;       // the hero has collected it

@@ -10,10 +10,10 @@
 #include "content/audio/SoundSet.h"
 #include "content/enemies/ZombieKinds.h"
 #include "content/heroes/HeroKinds.h"
-#include "content/heroes/HeroPistol.h"
 #include "content/hud/MatchHud.h"
 #include "content/mesh/MeshBuilder.h"
 #include "content/tex/TextureFactory.h"
+#include "content/weapons/WeaponKinds.h"
 #include "content/world/PickupTemplates.h"
 #include "match/GameLogic.h"
 #include "match/MyObjectPool.h"
@@ -41,8 +41,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/AimPointer.h"
 #include "player/CamShake.h"
 #include "player/FollowCam.h"
+#include "player/PlayerMaker.h"
+#include "player/WeaponRecord.h"
 #include "world/AutoDestroy.h"
 
 namespace dw {
@@ -81,6 +84,8 @@ constexpr Vec3 kSpawnPoints[] = {
     {13.5f, 0, 13.5f}, {-13.5f, 0, -13.5f}, {13.5f, 0, -13.5f}, {-4, 0, 13.5f}, {4, 0, -13.5f},
 };
 constexpr Vec3 kHeroStarts[] = {{0, 0, 0}, {-2, 0, 1.5f}, {2, 0, -1.5f}};
+// Where the special-gun pickups lie, by gun number: in the streets between the buildings.
+constexpr Vec3 kSpecialPickups[] = {{-8.5f, 0, 0}, {8.5f, 0, 0}, {0, 0, -8.5f}};
 
 // Pool amounts of this map, by pool name; the wave-1 kinds are deep enough for a whole wave alive.
 struct PoolAmount {
@@ -167,11 +172,27 @@ void BuildLayout(World& w) {
     }
 }
 
-// The hero of the default selection (id 0) with its pistol, at the first start point.
+// The hero of the default selection (hero 0 with weapon 0) at the first start point, for a map
+// opened without the roster.
 GameObject* BuildHero(World& w) {
     GameObject* hero = w.Instantiate(HeroKinds::TemplateForId(0), OnGround(kHeroStarts[0]), Quat(1, 0, 0, 0));
-    HeroPistol::Arm(w, *hero);
+    GameObject* gun =
+        w.Instantiate(WeaponKinds::TemplateForId(0), hero->transform().Position(), Quat(1, 0, 0, 0));
+    PlayerMaker::AttachGun(*hero, *gun);
+    WeaponRecord::Armed(0, 0);
     return hero;
+}
+
+// The three special guns, waiting inactive for their pickups, and the pickups in the streets.
+std::vector<GameObject*> BuildSpecialGuns(World& w) {
+    std::vector<GameObject*> guns;
+    for (int n = 1; n <= WeaponKinds::kSpecialCount; ++n) {
+        GameObject* g = w.Instantiate(WeaponKinds::Special(n), OnGround({0, -1, 0}), Quat(1, 0, 0, 0));
+        g->SetActive(false);
+        guns.push_back(g);
+        WeaponKinds::MakeSpecialPickup(w, n, OnGround(kSpecialPickups[n - 1]));
+    }
+    return guns;
 }
 
 // A fireball burst with smoke, removed once it has burnt out.
@@ -362,7 +383,8 @@ GameObject* BuildPools(World& w) {
     return o;
 }
 
-void BuildDriver(World& w, const MatchHud& hud, std::vector<Ref<Camera>> cams) {
+void BuildDriver(World& w, const MatchHud& hud, std::vector<Ref<Camera>> cams,
+                 const std::vector<GameObject*>& specials) {
     std::vector<Ref<Transform>> starts;
     for (int i = 0; i < 3; ++i) {
         GameObject* s = w.CreateObject("HeroStart" + std::to_string(i + 1));
@@ -402,6 +424,9 @@ void BuildDriver(World& w, const MatchHud& hud, std::vector<Ref<Camera>> cams) {
     }
     g->spawnPos = std::move(starts);
     g->cams = std::move(cams);
+    g->specialWPN_1 = specials[0];
+    g->specialWPN_2 = specials[1];
+    g->specialWPN_3 = specials[2];
     int n = 0;
     for (const Vec3& p : kSpawnPoints) {
         GameObject* sp = w.CreateObject("SpawnPoint" + std::to_string(++n), d);
@@ -409,28 +434,36 @@ void BuildDriver(World& w, const MatchHud& hud, std::vector<Ref<Camera>> cams) {
     }
 }
 
-}  // namespace
-
-void Map1Scene::Build(World& w) {
+void BuildMap(World& w, bool placeHero) {
     ProgressRecord::Ensure(w);
     BuildAtmosphere(w);
     BuildLayout(w);
-    GameObject* hero = BuildHero(w);
+    // The pools fill on their first frame before the hero's gun fills its own: projectiles made
+    // before a zombie do not hurt it (see docs/status.md).
+    BuildPools(w);
+    // The driver finds the hero, the HUD animator, the camera rig and the world canvas when it is
+    // created, so those come first.
+    const Vec3 heroPos = placeHero ? BuildHero(w)->transform().Position() : OnGround(kHeroStarts[0]);
     const MatchHud hud = MatchHud::Build(w, false);
+    if (GameObject* aimer = hud.canvas->FindChild(tags::kAimer)) aimer->AddComponent<AimPointer>();
+    const std::vector<GameObject*> specials = BuildSpecialGuns(w);
     std::vector<Ref<Camera>> cams;
-    GameObject* rig = BuildCameraRig(w, hero->transform().Position(), hud, cams);
-    if (PMenu* menu = hud.pauseMenu) {
-        // Set here as well as found on its first frame: the panel is still hidden when first used.
-        menu->cam = &rig->transform();
-        menu->pauseTarget = &hero->transform();
-        if (!cams.empty() && cams[0]) menu->bOp = cams[0]->GetComponent<CameraBlur>();
-    }
+    BuildCameraRig(w, heroPos, hud, cams);
     GameObject* worldCanvas = w.CreateObject("EnemyWorldCanvas");
     worldCanvas->tag = tags::kWCanvas;
     worldCanvas->AddComponent<RectTransform>();
     worldCanvas->AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
-    BuildPools(w);
-    BuildDriver(w, hud, std::move(cams));
+    BuildDriver(w, hud, std::move(cams), specials);
+}
+
+}  // namespace
+
+void Map1Scene::Build(World& w) {
+    BuildMap(w, true);
+}
+
+void Map1Scene::BuildForRoster(World& w) {
+    BuildMap(w, false);
 }
 
 }  // namespace dw
