@@ -5,6 +5,7 @@
 #include "content/scenes/CoreDemoScene.h"
 #include "content/scenes/HeroPreviewScene.h"
 #include "content/scenes/Map1Scene.h"
+#include "content/scenes/PickupPreviewScene.h"
 #include "content/scenes/ResultsPreviewScene.h"
 #include "content/scenes/ResultsScene.h"
 #include "content/scenes/StreetDemoScene.h"
@@ -28,6 +29,7 @@ void SceneCatalog::RegisterAll(World& world) {
     world.RegisterScene(ResultsPreviewScene::kEndlessBuildIndex, "ResultsPreviewEndless",
                         ResultsPreviewScene::BuildEndless);
     world.RegisterScene(HeroPreviewScene::kBuildIndex, "HeroPreview", HeroPreviewScene::Build);
+    world.RegisterScene(PickupPreviewScene::kBuildIndex, "PickupPreview", PickupPreviewScene::Build);
     world.RegisterScene(9, "StreetDemo", [](World& w) { StreetDemoScene::Build(w); });
 }
 

@@ -83,27 +83,25 @@ constexpr PowerUpLook kPowerUps[] = {
     {"SloMo", &CoinScript::slowPow, {0.35f, 0.6f, 1.0f, 1}},
 };
 
-// Each power-up is a glowing orb holding a symbol of its kind.
+// Each power-up is an orb of its kind's colour with a white symbol standing out of it.
 MeshRef PowerUpMesh(const PowerUpLook& k) {
     MeshBuilder b;
-    b.SetColor({1, 1, 1, 1}).Sphere({0, 0, 0}, 0.2f, 12, 8);
-    b.SetColor(k.color);
+    b.SetColor(k.color).Sphere({0, 0, 0}, 0.16f, 12, 8);
+    b.SetColor({1, 1, 1, 1});
     const std::string_view n = k.name;
     if (n == "Xlr8") {  // two chevrons
-        for (float z : {-0.06f, 0.08f}) b.Place({0, 0.1f, z}, {90, 0, 0}).Cone({0, 0, 0}, 0.14f, 0.14f, 3);
+        for (float y : {-0.08f, 0.08f}) b.Place({0, y, 0}).Cone({0, -0.05f, 0}, 0.2f, 0.12f, 3);
     } else if (n == "Shield") {
-        b.Place({0, 0.05f, 0}).RoundedBox({0, 0.1f, 0}, {0.3f, 0.34f, 0.08f}, 0.05f);
+        b.RoundedBox({0, 0.02f, 0}, {0.3f, 0.36f, 0.4f}, 0.06f);
     } else if (n == "Bomb") {
-        b.Sphere({0, 0.05f, 0}, 0.22f, 10, 7)
-            .SetColor({1.0f, 0.6f, 0.1f, 1})
-            .Cylinder({0, 0.3f, 0}, 0.03f, 0.12f, 6);
+        b.SetColor({0.12f, 0.12f, 0.14f, 1}).Sphere({0, 0, 0}, 0.2f, 10, 7);
+        b.SetColor({1.0f, 0.6f, 0.1f, 1}).Cylinder({0, 0.24f, 0}, 0.035f, 0.14f, 6);
     } else if (n == "Health") {
-        b.Box({0, 0.1f, 0}, {0.34f, 0.1f, 0.1f}).Box({0, 0.1f, 0}, {0.1f, 0.34f, 0.1f});
+        b.Box({0, 0, 0}, {0.42f, 0.13f, 0.13f}).Box({0, 0, 0}, {0.13f, 0.42f, 0.13f});
     } else {  // slow motion: an hourglass
-        b.Place({0, 0.1f, 0})
-            .Cone({0, -0.16f, 0}, 0.14f, 0.16f, 8)
-            .Place({0, 0.1f, 0}, {180, 0, 0})
-            .Cone({0, -0.16f, 0}, 0.14f, 0.16f, 8);
+        b.Cone({0, -0.2f, 0}, 0.15f, 0.2f, 8)
+            .Place({0, 0, 0}, {180, 0, 0})
+            .Cone({0, -0.2f, 0}, 0.15f, 0.2f, 8);
     }
     return b.Build(std::string("PowerUp") + k.name);
 }
@@ -172,7 +170,7 @@ GameObject* PickupTemplates::MakePowerUp(World& w, const char* name) {
         MeshRef& cached = meshes[look - kPowerUps];
         if (!cached) cached = PowerUpMesh(*look);
         mesh = cached;
-        m = Shiny({1, 1, 1, 1}, 0.45f);
+        m = Shiny({1, 1, 1, 1}, 0.2f);
     }
     GameObject* o = BuildPickup(w, name ? name : "PowerUp", mesh, m);
     CoinScript* c = o->GetComponent<CoinScript>();
