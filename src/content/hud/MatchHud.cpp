@@ -136,7 +136,7 @@ void PausePanel(World& w, GameObject* ui, MatchHud& h) {
 }
 
 // Idle shows nothing; "Died" holds the death banner; "WaveClear" shows its banner for two seconds;
-// "PauseIn" holds the pause banner until "PauseOut".
+// "PauseIn" holds the pause panel until "PauseOut".
 std::shared_ptr<const AnimatorController> HudController() {
     static const auto c = [] {
         auto show = [](const char* name, const char* path, float length, bool loop, bool hideAtEnd) {
@@ -156,12 +156,16 @@ std::shared_ptr<const AnimatorController> HudController() {
         const int died = ctl->AddState("Died", show("HudDied", "DiedBanner", 1.0f, true, false));
         const int clear =
             ctl->AddState("WaveClear", show("HudWaveClear", "WaveClearBanner", 2.0f, false, true));
-        const int paused = ctl->AddState("Paused", show("HudPaused", "PauseBanner", 1.0f, true, false));
-        ctl->AddAnyTransition(died, 0.0f).If("Died");
+        auto pausedClip = show("HudPaused", "PauseBanner", 1.0f, true, false);
+        for (const char* p : {"DiedBanner", "WaveClearBanner"}) pausedClip->Active(p, 0.0f, false);
+        const int paused = ctl->AddState("Paused", pausedClip);
+        ctl->AddTransition(idleState, died, 0.0f).If("Died");
+        ctl->AddTransition(clear, died, 0.0f).If("Died");
         ctl->AddTransition(idleState, clear, 0.0f).If("WaveClear");
         ctl->AddTransition(clear, idleState, 0.0f).ExitTime(1.0f);
-        ctl->AddTransition(idleState, paused, 0.0f).If("PauseIn");
-        ctl->AddTransition(clear, paused, 0.0f).If("PauseIn");
+        // Also after the hero's death: the panel with its resume button is the way back. Resuming
+        // goes through idle, which shows the death banner again.
+        for (int from : {idleState, clear, died}) ctl->AddTransition(from, paused, 0.0f).If("PauseIn");
         ctl->AddTransition(paused, idleState, 0.0f).If("PauseOut");
         return std::shared_ptr<const AnimatorController>(ctl);
     }();

@@ -92,6 +92,24 @@ TEST(Map1Pause, BackKeyStartAndALostWindowPauseOnceAndResumeRestores) {
     }
 }
 
+TEST(Map1Pause, AfterTheHerosDeathThePanelStillComesAndResumes) {
+    PausedMap m;
+    m.tw->FindWithTag(tags::kPlayer)->GetComponent<PlayerScript>()->TakeDamage(500, false);
+    m.tw.Frames(5);
+    ASSERT_TRUE(m.Shown("DiedBanner"));
+    m.input->PushKey(KeyCode::Escape, true);
+    m.tw.Frames(3);
+    EXPECT_TRUE(m.Frozen());
+    EXPECT_TRUE(m.Shown("PauseBanner")) << "the resume button is there to press";
+    EXPECT_FALSE(m.Shown("DiedBanner")) << "not under the panel";
+    m.Click("ResumeButton");
+    m.tw.Frames(2);
+    EXPECT_FALSE(m.logic->isPaused);
+    EXPECT_GT(Time::TimeScale(), 0.0f);
+    EXPECT_FALSE(m.Shown("PauseBanner"));
+    EXPECT_TRUE(m.Shown("DiedBanner"));
+}
+
 TEST(Map1Pause, PauseBackButtonPausesOnlyOnTheFrameTheBackKeyWentDown) {
     PausedMap m;
     m.logic->SetEnabled(false);  // its own frame step would pause on the key too
