@@ -1,6 +1,7 @@
 // Build index table of the game's scenes.
 #include "content/SceneCatalog.h"
 
+#include "content/menu/SettingsPanelPreview.h"
 #include "content/scenes/AnimPreviewScene.h"
 #include "content/scenes/CoreDemoScene.h"
 #include "content/scenes/HeroPreviewScene.h"
@@ -28,6 +29,7 @@ void SceneCatalog::RegisterAll(World& world) {
                         ResultsPreviewScene::BuildWave);
     world.RegisterScene(ResultsPreviewScene::kEndlessBuildIndex, "ResultsPreviewEndless",
                         ResultsPreviewScene::BuildEndless);
+    world.RegisterScene(SettingsPanelPreview::kBuildIndex, "SettingsPreview", SettingsPanelPreview::Build);
     world.RegisterScene(HeroPreviewScene::kBuildIndex, "HeroPreview", HeroPreviewScene::Build);
     world.RegisterScene(PickupPreviewScene::kBuildIndex, "PickupPreview", PickupPreviewScene::Build);
     world.RegisterScene(9, "StreetDemo", [](World& w) { StreetDemoScene::Build(w); });
