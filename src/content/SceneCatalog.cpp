@@ -6,6 +6,7 @@
 #include "content/scenes/CoreDemoScene.h"
 #include "content/scenes/HeroPreviewScene.h"
 #include "content/scenes/Map1Scene.h"
+#include "content/scenes/PickupPreviewScene.h"
 #include "content/scenes/ResultsPreviewScene.h"
 #include "content/scenes/ResultsScene.h"
 #include "content/scenes/StreetDemoScene.h"
@@ -30,6 +31,7 @@ void SceneCatalog::RegisterAll(World& world) {
                         ResultsPreviewScene::BuildEndless);
     world.RegisterScene(SettingsPanelPreview::kBuildIndex, "SettingsPreview", SettingsPanelPreview::Build);
     world.RegisterScene(HeroPreviewScene::kBuildIndex, "HeroPreview", HeroPreviewScene::Build);
+    world.RegisterScene(PickupPreviewScene::kBuildIndex, "PickupPreview", PickupPreviewScene::Build);
     world.RegisterScene(9, "StreetDemo", [](World& w) { StreetDemoScene::Build(w); });
 }
 

@@ -23,6 +23,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
@@ -140,6 +141,8 @@ void GameLogic::CollectPoints() {
 void GameLogic::OnFrame() {
     if (!IsEndless) WaveControl();
     TechBeep();
+    // The back key pauses; so does losing the window, as a phone or desktop game does.
+    if (Input::GetBackDown() || Input::FocusLost()) Pause();
     if (IsEndless) Timer();
     BillboardUI();
 }
@@ -397,6 +400,10 @@ void GameLogic::Pause() {
     if (GameObject* hud = hudCanvas.Get()) hud->SetActive(false);
     Time::SetTimeScale(0.0f);
     if (FollowCam* c = fcam.Get()) c->PauseSound(true);
+}
+
+void GameLogic::PauseBackButton() {
+    if (Input::GetBackDown()) Pause();
 }
 
 void GameLogic::UnPause() {
