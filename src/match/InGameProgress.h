@@ -9,6 +9,7 @@ namespace dw {
 // loaded from the stored preferences.
 class InGameProgress : public Behaviour {
 public:
+    int gameScene = 0;  // build index of the map being played; the replay loads it again
     bool IsMusicOn = true;
     bool IsShadowOn = true;
     bool CoinDoubler = false;  // coins of the next match count double

@@ -13,6 +13,11 @@ void PlayerMaker::OnCreate() {
     maker = this;
     LoadCoins();
     LoadExtra();
+    if (skipScene) Invoke(&PlayerMaker::GoToMenu, kSkipDelay);
+}
+
+void PlayerMaker::GoToMenu() {
+    world().LoadScene(kMenuScene);
 }
 
 void PlayerMaker::SpawnHero(const Vec3& pos) {

@@ -18,6 +18,10 @@ public:
     TemplateRef selectedWeapon = nullptr;  // weapon template used by the last SpawnHero
     int MyMoney = 0;                       // coin balance
     bool showRateOption = true;            // the settings screen still offers the rate button
+    bool skipScene = false;                // the maker's scene moves on to the main menu by itself
+
+    static constexpr int kMenuScene = 2;
+    static constexpr float kSkipDelay = 1.0f;
 
     void OnCreate() override;
 
@@ -30,6 +34,7 @@ public:
     void LoadExtra();
     void SaveCoins();
     void SaveExtra();
+    void GoToMenu();
 };
 
 }  // namespace dw
