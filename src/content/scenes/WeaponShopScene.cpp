@@ -10,6 +10,7 @@
 #include "content/menu/GunModel.h"
 #include "content/menu/LoadingScreen.h"
 #include "content/menu/MenuWidgets.h"
+#include "content/menu/PriceTags.h"
 #include "content/menu/ShopCatalog.h"
 #include "content/mesh/MeshBuilder.h"
 #include "content/scenes/BootScene.h"
@@ -28,6 +29,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
 namespace dw {
@@ -74,7 +76,7 @@ void WeaponShopScene::Build(World& w) {
     room.SetColor(Palette::kWood);
     for (int r = 0; r < 3; ++r) room.Box({0, 0.7f + r * kSpacingY - 0.2f, 0.35f}, {10, 0.06f, 0.4f});
     GameObject* roomObj = w.CreateObject("Room");
-    roomObj->AddComponent<MeshRenderer>(room.Build("ShopRoom"), Material{});
+    roomObj->AddComponent<MeshRenderer>(room.Build("ShopRoom"), Material{})->castShadows = false;
 
     GameObject* lamp = w.CreateObject("Lamp");
     lamp->transform().SetEulerAngles({35, 10, 0});
@@ -88,7 +90,7 @@ void WeaponShopScene::Build(World& w) {
     Camera* camera = cam->AddComponent<Camera>();
     camera->fieldOfView = WPNCamControl::kOverviewFov;
     camera->clearColor = {0.1f, 0.1f, 0.12f, 1};
-    cam->transform().SetPosition({0, 1.6f, -6.5f});
+    cam->transform().SetPosition({0, 1.6f, -4.6f});
     cam->AddComponent<AudioSource>();
     auto* shop = cam->AddComponent<WPNCamControl>();
     shop->bulb = bulb;
@@ -177,6 +179,14 @@ void WeaponShopScene::Build(World& w) {
     });
     buy->SetActive(false);
     shop->buyCanvas = buy;
+
+    auto* tags = canvas->AddComponent<PriceTags>();
+    tags->shop = shop;
+    tags->canvas = canvas->GetComponent<Canvas>();
+    for (const Ref<GameObject>& g : shop->gun) {
+        Text* t = MW::Label(w, "PriceTag", canvas, {0, 0}, {0.5f, 0.5f}, {-500, -500}, {220, 34}, "", 22);
+        tags->tags.push_back({g->GetComponent<WeaponShopId>(), t});
+    }
 
     auto* panels = canvas->AddComponent<AnimatorPanels>();
     panels->rules = {{anim, "Zoom", true, focus}, {anim, "Zoom", false, hint}};
