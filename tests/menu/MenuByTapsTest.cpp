@@ -5,6 +5,7 @@
 #include "match/InGameProgress.h"
 #include "match/Tags.h"
 #include "menu/MenuFixture.h"
+#include "menu/UIControl.h"
 #include "menu/ads/Advertisements.h"
 #include "menu/save/CurWeapon.h"
 #include "menu/save/SaveOperations.h"
@@ -82,8 +83,11 @@ TEST(MenuByTaps, BuySelectAndLaunchAreSaved) {
     mw.TapOn("PlayButton");
     ASSERT_TRUE(mw.Shown("Map0"));
     mw.TapOn("Map0");
-    EXPECT_TRUE(mw.Shown("Tip")) << "the tip shows at once";
-    ASSERT_TRUE(mw.RunUntilScene(4, 10));
+    const UIControl* loading = mw->FindObjectOfType<UIControl>();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->startLoad) << "the map button starts the loading screen";
+    EXPECT_FALSE(loading->tipText->text.empty()) << "the tip shows at once";
+    ASSERT_TRUE(mw.RunUntilScene(4, 10)) << "now in scene " << mw->ActiveSceneIndex();
     EXPECT_EQ(PlayerMaker::maker->currentPlayer, 1);
     EXPECT_EQ(PlayerMaker::maker->currentWeapon, 1);
 

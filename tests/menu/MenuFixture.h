@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/SceneCatalog.h"
@@ -39,9 +41,19 @@ public:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
-    // Steps until the scene is the active one, at most `seconds` of frames; true when it is.
+    // Steps until the scene is the active one, at most `seconds` of frames; true when it is. A
+    // background load waits for work off the main thread (the navigation bake), so frames taken
+    // while a load is pending are not counted and pause a moment, up to 20 s of wall time.
     bool RunUntilScene(int scene, double seconds) {
-        for (int i = 0; i < seconds * 60 && world_.ActiveSceneIndex() != scene; ++i) Frame();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int i = 0; i < seconds * 60 && world_.ActiveSceneIndex() != scene;) {
+            Frame();
+            if (world_.IsLoading() && std::chrono::steady_clock::now() < giveUp) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            } else {
+                ++i;
+            }
+        }
         if (world_.ActiveSceneIndex() != scene) return false;
         Frames(2);  // first frames of the new scene
         return true;

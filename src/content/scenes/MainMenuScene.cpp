@@ -158,6 +158,21 @@ Button* Bind(Button* b, MenuManager* m, void (MenuManager::*op)()) {
     return b;
 }
 
+// The gift button's picture: a wrapped box with a ribbon, in colour or in grey.
+TextureRef GiftTexture(const char* name, bool grey) {
+    auto tex = std::make_shared<Texture>(name, 64, 32);
+    const Color box = grey ? Color{0.45f, 0.45f, 0.47f, 1} : Color{0.18f, 0.58f, 0.26f, 1};
+    const Color ribbon = grey ? Color{0.65f, 0.65f, 0.66f, 1} : Color{1.0f, 0.82f, 0.2f, 1};
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const bool band = (x >= 29 && x < 35) || (y >= 13 && y < 19);
+            tex->SetPixel(x, y, band ? ribbon : box);
+        }
+    }
+    tex->MarkChanged();
+    return tex;
+}
+
 // A modal panel with a message and one or two buttons; returns the panel.
 GameObject* Modal(World& w, GameObject* canvas, const char* name, const std::string& message) {
     GameObject* p = MW::Rect(w, name, canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {640, 300});
@@ -252,6 +267,9 @@ void MainMenuScene::Build(World& w) {
     Button* gift = MW::MakeButton(w, "GiftButton", ui.home, {1, 0}, {1, 0}, {-40, 40}, {220, 90},
                                   "FREE 25 COINS", {0.2f, 0.55f, 0.25f, 1}, 24);
     menu->vidButton = gift->GetComponent<Image>();
+    menu->vidButton->sprite = Sprite(GiftTexture("GiftIcon", false));
+    menu->vidButton->color = {1, 1, 1, 1};
+    menu->greyGift = Sprite(GiftTexture("GiftIconGrey", true));
     gift->onClick.Bind(menu, &MenuManager::TakeGift);
     Button* doubler = MW::MakeButton(w, "DoublerButton", ui.home, {1, 0}, {1, 0}, {-280, 40}, {220, 90},
                                      "DOUBLE COINS", {0.75f, 0.55f, 0.1f, 1}, 24);
