@@ -9,7 +9,7 @@ namespace dw {
 
 class MenuCameraRig : public Behaviour {
 public:
-    Vec3 homePosition{0, 1.6f, -5.0f}, zoomPosition{0, 1.1f, -2.6f}, playPosition{0, 1.0f, 2.0f};
+    Vec3 homePosition{0, 1.6f, -5.0f}, zoomPosition{0.4f, 1.25f, -3.7f}, playPosition{0, 1.0f, 2.0f};
     Vec3 lookAt{0, 0.9f, 0};
     float rate = 3.0f;  // easing per second
 
