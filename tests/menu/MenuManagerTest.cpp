@@ -152,6 +152,8 @@ TEST_F(MenuManagerTest, TheExitQuestionStaysUntilCancelled) {
         mw->Frames(2);
         EXPECT_TRUE(mw->Shown("AskExit"));
     }
+    mw->TapOn("PlayButton");  // behind the question
+    EXPECT_FALSE(mw->Shown("Modes")) << "the question covers the menu";
     mw->TapOn("ExitNo");
     EXPECT_FALSE(mw->Shown("AskExit"));
     mw->TapOn("HeroesButton");

@@ -176,7 +176,11 @@ TextureRef GiftTexture(const char* name, bool grey) {
 // A modal panel with a message and one or two buttons; returns the panel.
 GameObject* Modal(World& w, GameObject* canvas, const char* name, const std::string& message) {
     GameObject* p = MW::Rect(w, name, canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {640, 300});
-    p->AddComponent<Image>()->color = {0.08f, 0.09f, 0.12f, 0.96f};
+    // A dimmed cover over the whole screen keeps taps off the buttons behind the question.
+    GameObject* cover = MW::Rect(w, "Cover", p, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {6000, 6000});
+    cover->AddComponent<Image>()->color = {0, 0, 0, 0.35f};
+    cover->AddComponent<Button>()->interactable = false;
+    MW::Backdrop(w, "Card", p, {0.08f, 0.09f, 0.12f, 0.96f});
     MW::Label(w, "Message", p, {0.5f, 1}, {0.5f, 1}, {0, -30}, {580, 140}, message, 34);
     return p;
 }

@@ -114,12 +114,12 @@ void WeaponShopScene::Build(World& w) {
         id->description = g.description;
         id->price = g.price;
         id->bought = id->selected = (i == 0);
-        id->camZoom = -1.9f;
+        id->camZoom = -2.4f;
         id->selcetedPos = {0, -0.3f, 0.1f};
         GameObject* lock = w.CreateObject("Lock", o);
-        lock->transform().SetLocalPosition({0, 0, 0.16f});  // in front of the gun (the gun is turned)
+        lock->transform().SetLocalPosition({0, 0.2f, 0.12f});  // above and in front of the gun (turned)
         auto* sr = lock->AddComponent<SpriteRenderer>();
-        sr->sprite = Sprite::Whole(lockTex, 160);
+        sr->sprite = Sprite::Whole(lockTex, 280);
         shop->gun.push_back(o);
     }
 
