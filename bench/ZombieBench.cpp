@@ -16,6 +16,7 @@
 #include "platform/nav/NavSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
+#include "player/PlayerScript.h"
 
 namespace dw {
 namespace {
@@ -53,6 +54,8 @@ struct CapScene {
             RagZomControl* z = free[i]->GetComponent<RagZomControl>();
             (i < 40 ? alive : dead).push_back(z);
         }
+        // Shielded, the hero outlives the crowd: its death would end the map and empty the scene.
+        if (PlayerScript* hero = w.FindObjectOfType<PlayerScript>()) hero->shieldActive = true;
         for (int f = 0; f < 30; ++f) w.Step(kFrame);
         for (RagZomControl* z : dead) {
             z->Die(z->transform().Position() + Vec3(0, 0.3f, 0.2f), 50, 2, false);

@@ -35,6 +35,8 @@ inline constexpr const char* kWPN = "WPN";    // guns on display in the weapon s
 namespace names {
 inline constexpr const char* kPlayerMaker = "PlayerMaker";  // the persistent roster's object
 inline constexpr const char* kHips = "Hips";                // a ragdoll's root bone
+inline constexpr const char* kCamBox = "CamBox";            // the camera rig, found by name
+inline constexpr const char* kShield = "Shield";            // the hero's visible shield
 }  // namespace names
 
 namespace layers {
@@ -42,6 +44,8 @@ inline constexpr int kDefault = 0;      // walls, floors and everything a wall h
 inline constexpr int kZombie = 8;       // the capsules on a zombie's own object
 inline constexpr int kEnemyBullet = 9;  // enemy projectiles
 inline constexpr int kRagdoll = 10;     // ragdoll bones
+inline constexpr int kHero = 11;        // the hero's own colliders, which never meet its bones
+inline constexpr int kHeroBullet = 12;  // the hero's projectiles and hit volumes
 }  // namespace layers
 
 }  // namespace dw

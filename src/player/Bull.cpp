@@ -1,27 +1,56 @@
-// Launch, range limit, recycling and wall hits of pooled projectiles.
+// Launch, range limit, recycling, rocket blasts, nyan linger, pixel colours and wall hits of pooled
+// projectiles.
 #include "player/Bull.h"
 
+#include <vector>
+
+#include "match/Tags.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/SpriteRenderer.h"
 #include "player/FollowCam.h"
+#include "player/WeaponControl.h"
 
 namespace dw {
+
+namespace {
+// The object tagged "RealWPN". A special gun fills its pool on its first activation, while the
+// hero's normal weapon is switched off, so an inactive one counts too.
+GameObject* NormalWeapon(World& w) {
+    if (GameObject* o = w.FindWithTag(tags::kRealWPN)) return o;
+    std::vector<WeaponControl*> guns;
+    w.FindObjectsOfType(guns, true);
+    for (WeaponControl* g : guns)
+        if (g->gameObject().CompareTag(tags::kRealWPN)) return &g->gameObject();
+    return nullptr;
+}
+}  // namespace
 
 void Bull::OnCreate() {
     rig = GetComponent<Rigidbody>();
     if (IsEnemyBullet) {
         weaponSpeed = world().ActiveSceneIndex() == kSlowBulletScene ? kEnemySpeedSlow : kEnemySpeed;
-    } else if (GameObject* w = world().FindWithTag("RealWPN")) {
-        // The launch speed of hero projectiles comes from the normal weapon, set by the weapon code.
+    } else if (GameObject* w = NormalWeapon(world())) {
         weapon = &w->transform();
+        if (const WeaponControl* wc = w->GetComponent<WeaponControl>()) weaponSpeed = wc->speed;
+    }
+    if (IsPixel) {
+        const Transform& t = transform();
+        for (int i = 0; i < t.ChildCount() && !box; ++i)
+            box = t.GetChild(i)->gameObject().GetComponent<SpriteRenderer>();
     }
 }
 
 void Bull::OnActivate() {
     Shoot();
     if (IsEnemyBullet) Invoke(&Bull::Destruct, kEnemyLifetime);
+    if (IsNyan) {
+        if (BoxCollider* b = GetComponent<BoxCollider>()) b->SetEnabled(true);
+    }
 }
 
 void Bull::OnDeactivate() {
@@ -36,9 +65,28 @@ void Bull::Shoot() {
 }
 
 void Bull::OnFrame() {
-    if (IsEnemyBullet) return;
-    if (const Transform* w = weapon.Get(); w && Distance(transform().Position(), w->Position()) > distance)
-        Destruct();
+    if (!IsEnemyBullet) {
+        if (const Transform* w = weapon.Get();
+            w && Distance(transform().Position(), w->Position()) > distance) {
+            Destruct();
+            return;
+        }
+    }
+    if (IsPixel) Shine();
+}
+
+void Bull::Shine() {
+    if (!box) return;
+    const int n = Random::Range(1, 100);
+    if (n < 25) {
+        box->color = {1, 0, 0, 1};
+    } else if (n < 50) {
+        box->color = {0, 0, 1, 1};
+    } else if (n < 75) {
+        box->color = {0, 1, 0, 1};
+    } else {
+        box->color = kPixelYellow;
+    }
 }
 
 void Bull::OnContactBegin(const Contact& c) {
@@ -47,10 +95,12 @@ void Bull::OnContactBegin(const Contact& c) {
     const Vec3 ang = transform().EulerAngles();
     if (IsRocket) {
         Expolde();
+    } else if (IsNyan) {
+        TempDestruct();
     } else {
         Destruct();
     }
-    if (c.gameObject && c.Layer() == 0) {
+    if (c.gameObject && c.Layer() == layers::kDefault) {
         if (FollowCam* cam = FollowCam::folCam.Get()) cam->WallPs(ang, pos);
     }
 }
@@ -59,8 +109,14 @@ void Bull::Destruct() {
     gameObject().SetActive(false);
 }
 
+void Bull::TempDestruct() {
+    if (BoxCollider* b = GetComponent<BoxCollider>()) b->SetEnabled(false);
+    Invoke(&Bull::Destruct, kNyanLinger);
+}
+
 void Bull::Expolde() {
-    if (FollowCam* cam = FollowCam::folCam.Get()) cam->Expolde(transform().Position(), 150, false, 0.5f);
+    if (FollowCam* cam = FollowCam::folCam.Get())
+        cam->Expolde(transform().Position(), kRocketDamage, false, kRocketRadius);
     Destruct();
 }
 

@@ -1,17 +1,14 @@
 // The zombie's rules on real kinds: hits and death, counters, drops, the bar, catch-up speed, the
-// after-death timeline and pooling, shooters and bombers, and the area explosion.
+// after-death timeline and pooling, shooters and bombers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "enemies/Dog.h"
-#include "enemies/DroneControl.h"
 #include "enemies/ZombieFixture.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
@@ -336,81 +333,6 @@ TEST(RagZomControl, BomberExplodesWhenCommittedOrShot) {
             EXPECT_EQ(zw.camAudio->lastOneShot, zw.cam->blast);
         }
     }
-}
-
-TEST(FollowCamExplosion, DeadZombiesCountTowardSlowMotionButTakeNoDamage) {
-    struct Case {
-        int zombies;  // two capsules each
-        bool slow;
-    } cases[] = {{4, true}, {3, false}};
-    for (const Case& c : cases) {
-        ZombieWorld zw;
-        std::vector<RagZomControl*> zs;
-        for (int i = 0; i < c.zombies; ++i) {
-            zs.push_back(zw.Spawn("simple", {0.1f * static_cast<float>(i), 0, 0}));
-            zs.back()->isDead = true;  // committed: colliders still on, no longer hurt
-        }
-        zw.Frame();
-        zw.cam->Expolde({0, 0.3f, 0}, 200, false, 2.0f);
-        EXPECT_EQ(zw.cam->isSlowMo, c.slow) << c.zombies * 2 << " zombie colliders";
-        for (RagZomControl* z : zs) EXPECT_FLOAT_EQ(z->health, z->startHealth);
-    }
-}
-
-TEST(FollowCamExplosion, HeroHurtOnceAndOnlyLaterDogsAndDronesWhenDeadly) {
-    for (bool kill : {true, false}) {
-        ZombieWorld zw;
-        auto withSphere = [&](const char* name, const char* tag, const Vec3& at) {
-            GameObject* o = Tagged(zw.world(), name, tag, at);
-            o->AddComponent<SphereCollider>(0.2f);
-            return o;
-        };
-        // Creation order is the order the overlap query lists them in.
-        Dog* dogBefore = withSphere("DogA", "Dog", {0.3f, 0, 0})->AddComponent<Dog>();
-        DroneControl* droneBefore =
-            withSphere("DroneA", "Drone", {-0.3f, 0, 0})->AddComponent<DroneControl>();
-        GameObject* hero = &zw.hero->gameObject();
-        hero->transform().SetPosition({0, 0, 0.3f});
-        hero->AddComponent<SphereCollider>(0.2f);
-        hero->AddComponent<SphereCollider>(0.25f);
-        Dog* dogAfter = withSphere("DogB", "Dog", {0, 0, -0.3f})->AddComponent<Dog>();
-        DroneControl* droneAfter = withSphere("DroneB", "Drone", {0, 0.3f, 0})->AddComponent<DroneControl>();
-        zw.Frame();
-        zw.cam->Expolde({0, 0, 0}, 30, kill, 1.0f);
-        const std::string label = kill ? "deadly" : "harmless to the hero";
-        EXPECT_FLOAT_EQ(zw.hero->health, kill ? 100 - 18 : 100) << label;
-        EXPECT_EQ(dogBefore->health, kill ? 100 : 70) << label;
-        EXPECT_EQ(droneBefore->health, kill ? 100 : 70) << label;
-        EXPECT_EQ(dogAfter->health, 70) << label;
-        EXPECT_EQ(droneAfter->health, 70) << label;
-    }
-}
-
-TEST(Bull, EnemyBulletLaunchesAndRecycles) {
-    ZombieWorld zw;
-    GameObject* b = MyObjectPool::myPool->GetEnemyBullet();
-    ASSERT_NE(b, nullptr);
-    b->transform().SetPositionAndRotation({0, 5, 0}, EulerToQuat({0, 90, 0}));
-    b->SetActive(true);
-    zw.Seconds(0.5);
-    EXPECT_NEAR(b->GetComponent<Rigidbody>()->Velocity().x, 6.0f, 0.05f) << "6 units/s along its forward";
-    zw.Seconds(1.6);
-    EXPECT_FALSE(b->ActiveSelf()) << "recycled 2 s after launch";
-
-    // First contact recycles it; a wall on layer 0 shows the hit effect there.
-    GameObject* wall = zw.world().CreateObject("Wall");
-    wall->transform().SetPosition({1, 5, 0});
-    wall->AddComponent<BoxCollider>(Vec3(0.2f, 2, 2));
-    GameObject* fxObj = zw.world().CreateObject("WallFx");
-    ParticleSystem* fx = fxObj->AddComponent<ParticleSystem>();
-    fx->playOnAwake = false;
-    zw.cam->wall = fx;
-    b->transform().SetPositionAndRotation({0, 5, 0}, EulerToQuat({0, 90, 0}));
-    b->SetActive(true);
-    zw.Seconds(0.3);
-    EXPECT_FALSE(b->ActiveSelf());
-    EXPECT_TRUE(fx->IsPlaying());
-    EXPECT_NEAR(fxObj->transform().Position().x, 0.85f, 0.15f);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ class WaveSpawnRate : public ::testing::TestWithParam<SpawnRateCase> {};
 
 TEST_P(WaveSpawnRate, Wave1SpawnsTwentyOnePerThreeTenthsOfScaledTime) {
     MatchWorld m({.enemyAmount = 20, .frameTime = 0.04f});
+    // The camera and the hero's set-up own the time scale in a match; here the test sets it.
+    m.cam->SetEnabled(false);
+    m.hero->GetComponent<PlayerScript>()->SetEnabled(false);
     m.world().clock().timeScale = GetParam().timeScale;
     const int per = GetParam().framesPerSpawn;
     std::set<std::pair<int, int>> pointXZ;
@@ -117,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Waves, LateWaves, ::testing::Values(9, 10, 50),
 
 TEST(GameLogicWaves, SwitchOnPollsFromFiveSecondsThenEverySecond) {
     MatchWorld m({.frameTime = 0.05f});
+    m.cam->SetEnabled(false);  // no slow motion at the cleared waves: the polls run on plain time
     m.Frame();
     const double firstFrame = Now(m);
     m.logic->activated = false;

@@ -36,14 +36,14 @@ TEST(MenuByTaps, IntroBootsToTheMenuWithTheLaunchObjectsOnce) {
     EXPECT_EQ(mw->ActiveSceneIndex(), 0) << "the logo stays for three seconds";
     ASSERT_TRUE(mw.RunUntilScene(1, 1.5));
     ASSERT_TRUE(mw.RunUntilScene(2, 1.5)) << "the roster opens the menu a second after boot";
-    for (const char* name : {"InGameProgress", "PlayerMaker", "Advertisements"})
+    for (const char* name : {"Progress", "PlayerMaker", "Advertisements"})
         EXPECT_EQ(CountPersistent(mw.world(), name), 1) << name;
     // Into the weapon shop and back: still one of each.
     mw.TapOn("WeaponsButton");
     ASSERT_TRUE(mw.RunUntilScene(3, 5));
     mw.TapOn("Back");
     ASSERT_TRUE(mw.RunUntilScene(2, 5));
-    for (const char* name : {"InGameProgress", "PlayerMaker", "Advertisements"})
+    for (const char* name : {"Progress", "PlayerMaker", "Advertisements"})
         EXPECT_EQ(CountPersistent(mw.world(), name), 1) << name;
 }
 

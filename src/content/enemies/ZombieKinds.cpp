@@ -281,14 +281,14 @@ Transform* BuildSkeleton(World& w, GameObject* root, Transform& bodyHips) {
     return &hips->transform();
 }
 
-GameObject* BuildZombie(World& w, const ZombieKind& k) {
-    ZombieLayers::Configure();
+// The visible body of a kind with its props, and the skeleton it follows, under `root`.
+struct ZombieBody {
+    GameObject* body;
+    Transform* skeleton;
+    GameObject* chest;
+};
+ZombieBody BuildBody(World& w, const ZombieKind& k, GameObject* root) {
     const float s = k.height;
-    GameObject* root = w.CreateObject(std::string("Zombie_") + std::string(k.name));
-    root->tag = tags::kZombie;
-    root->layer = layers::kZombie;
-
-    // The visible body, and the skeleton it follows.
     HumanoidRig::Params rp;
     rp.name = "Body";
     rp.height = s;
@@ -311,6 +311,21 @@ GameObject* BuildZombie(World& w, const ZombieKind& k) {
     GameObject* chest = &body->transform().Find(HumanoidRig::kChest)->gameObject();
     AddProp(w, head, chest, k);
     if (k.prop == P::SheriffHat) AddStar(w, chest, s);
+    return {body, skeleton, chest};
+}
+
+GameObject* BuildZombie(World& w, const ZombieKind& k) {
+    ZombieLayers::Configure();
+    const float s = k.height;
+    GameObject* root = w.CreateObject(std::string("Zombie_") + std::string(k.name));
+    root->tag = tags::kZombie;
+    root->layer = layers::kZombie;
+
+    // The visible body, and the skeleton it follows.
+    const ZombieBody zb = BuildBody(w, k, root);
+    GameObject* body = zb.body;
+    Transform* skeleton = zb.skeleton;
+    GameObject* chest = zb.chest;
     GameObject* tnt = k.isBomber ? AddTnt(w, chest, s) : nullptr;
     if (tnt) tnt->SetActive(false);
     Transform* muzzle = nullptr;
@@ -368,6 +383,19 @@ GameObject* BuildZombie(World& w, const ZombieKind& k) {
     return root;
 }
 
+// A lifeless body of a kind: the skeleton simulated from the start, the body following it; the
+// skeleton's root is the direct child "Hips".
+GameObject* BuildRagdoll(World& w, const ZombieKind& k) {
+    ZombieLayers::Configure();
+    GameObject* root = w.CreateObject(std::string("Ragdoll_") + std::string(k.name));
+    const ZombieBody zb = BuildBody(w, k, root);
+    if (k.isShooter) AddGun(w, &zb.body->transform().Find(HumanoidRig::kHandR)->gameObject(), k.height);
+    std::vector<Rigidbody*> bones;
+    zb.skeleton->gameObject().GetComponentsInChildren<Rigidbody>(bones, true);
+    for (Rigidbody* b : bones) b->SetIsKinematic(false);
+    return root;
+}
+
 const std::array<std::unique_ptr<Template>, ZombieKinds::kCount>& Templates() {
     static const auto all = [] {
         std::array<std::unique_ptr<Template>, ZombieKinds::kCount> t;
@@ -375,6 +403,19 @@ const std::array<std::unique_ptr<Template>, ZombieKinds::kCount>& Templates() {
             const ZombieKind& k = kKinds[static_cast<size_t>(i)];
             t[static_cast<size_t>(i)] =
                 std::make_unique<Template>(std::string(k.name), [&k](World& w) { return BuildZombie(w, k); });
+        }
+        return t;
+    }();
+    return all;
+}
+
+const std::array<std::unique_ptr<Template>, ZombieKinds::kCount>& RagdollTemplates() {
+    static const auto all = [] {
+        std::array<std::unique_ptr<Template>, ZombieKinds::kCount> t;
+        for (int i = 0; i < ZombieKinds::kCount; ++i) {
+            const ZombieKind& k = kKinds[static_cast<size_t>(i)];
+            t[static_cast<size_t>(i)] = std::make_unique<Template>(
+                std::string(k.name) + "Ragdoll", [&k](World& w) { return BuildRagdoll(w, k); });
         }
         return t;
     }();
@@ -402,6 +443,14 @@ const ZombieKind* ZombieKinds::Find(std::string_view name) {
 TemplateRef ZombieKinds::TemplateFor(std::string_view name) {
     for (int i = 0; i < kCount; ++i) {
         if (kKinds[static_cast<size_t>(i)].name == name) return Templates()[static_cast<size_t>(i)].get();
+    }
+    return nullptr;
+}
+
+TemplateRef ZombieKinds::RagdollFor(std::string_view name) {
+    for (int i = 0; i < kCount; ++i) {
+        if (kKinds[static_cast<size_t>(i)].name == name)
+            return RagdollTemplates()[static_cast<size_t>(i)].get();
     }
     return nullptr;
 }

@@ -52,6 +52,9 @@ public:
     // nullptr when no kind has that name.
     static const ZombieKind* Find(std::string_view name);
     static TemplateRef TemplateFor(std::string_view name);
+    // A lifeless body of the kind, simulated at once (no behaviour, agent or animator); its
+    // skeleton root is the direct child "Hips". nullptr when no kind has that name.
+    static TemplateRef RagdollFor(std::string_view name);
 
     // The driver's designer values every map sets: the health-bar template (a world-space bar
     // with its "HealthFill" child) and the hit-flash texture.

@@ -1,9 +1,10 @@
 // The persistent objects and a short "loading" card while the roster waits to open the menu.
 #include "content/scenes/BootScene.h"
 
+#include "content/ProgressRecord.h"
 #include "content/menu/KeepAcrossScenes.h"
 #include "content/menu/MenuWidgets.h"
-#include "match/InGameProgress.h"
+#include "content/weapons/RosterStock.h"
 #include "match/Tags.h"
 #include "menu/ads/Advertisements.h"
 #include "platform/core/World.h"
@@ -14,17 +15,9 @@
 namespace dw {
 
 void BootScene::EnsurePersistent(World& w, bool skipScene) {
-    if (!w.FindWithTag(tags::kProgress)) {
-        GameObject* p = w.CreateObject("InGameProgress");
-        p->tag = tags::kProgress;
-        p->AddComponent<KeepAcrossScenes>();
-        p->AddComponent<InGameProgress>();
-    }
-    if (!PlayerMaker::maker && !w.Find(names::kPlayerMaker)) {
-        GameObject* m = w.CreateObject(names::kPlayerMaker);
-        m->AddComponent<KeepAcrossScenes>();
-        m->AddComponent<PlayerMaker>()->skipScene = skipScene;
-    }
+    // Both move themselves to the persistent set on creation.
+    ProgressRecord::Ensure(w);
+    if (!PlayerMaker::maker && !w.Find(names::kPlayerMaker)) RosterStock::Make(w)->skipScene = skipScene;
     if (!Advertisements::GlobalAds) {
         GameObject* a = w.CreateObject("Advertisements");
         a->AddComponent<KeepAcrossScenes>();

@@ -1,20 +1,27 @@
 // The first map's layout, HUD, camera rig, pools and match driver, each built by its own step.
 #include "content/scenes/Map1Scene.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "content/Palette.h"
+#include "content/ProgressRecord.h"
 #include "content/audio/SoundSet.h"
 #include "content/enemies/ZombieKinds.h"
+#include "content/heroes/HeroKinds.h"
+#include "content/hud/MatchHud.h"
 #include "content/mesh/MeshBuilder.h"
-#include "content/rig/HumanoidAnimations.h"
-#include "content/rig/HumanoidRig.h"
 #include "content/tex/TextureFactory.h"
+#include "content/weapons/WeaponKinds.h"
 #include "content/world/PickupTemplates.h"
 #include "match/GameLogic.h"
 #include "match/MyObjectPool.h"
+#include "match/Tags.h"
 #include "match/ZombiePlan.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshModifier.h"
@@ -27,12 +34,16 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/AimPointer.h"
 #include "player/CamShake.h"
 #include "player/FollowCam.h"
-#include "player/PlayerScript.h"
+#include "player/PlayerMaker.h"
+#include "player/WeaponRecord.h"
 #include "world/AutoDestroy.h"
 
 namespace dw {
@@ -71,6 +82,8 @@ constexpr Vec3 kSpawnPoints[] = {
     {13.5f, 0, 13.5f}, {-13.5f, 0, -13.5f}, {13.5f, 0, -13.5f}, {-4, 0, 13.5f}, {4, 0, -13.5f},
 };
 constexpr Vec3 kHeroStarts[] = {{0, 0, 0}, {-2, 0, 1.5f}, {2, 0, -1.5f}};
+// Where the special-gun pickups lie, by gun number: in the streets between the buildings.
+constexpr Vec3 kSpecialPickups[] = {{-8.5f, 0, 0}, {8.5f, 0, 0}, {0, 0, -8.5f}};
 
 // Pool amounts of this map, by pool name; the wave-1 kinds are deep enough for a whole wave alive.
 struct PoolAmount {
@@ -86,11 +99,6 @@ constexpr int kPowerUpsEach = 3;
 Vec3 OnGround(const Vec3& p) {
     return {p.x, kGroundY + p.y, p.z};
 }
-
-struct Hud {
-    GameObject* canvas = nullptr;
-    Text *kills = nullptr, *wave = nullptr, *remain = nullptr, *timer = nullptr;
-};
 
 Material Textured(const TextureRef& t) {
     Material m;
@@ -162,62 +170,27 @@ void BuildLayout(World& w) {
     }
 }
 
-// Stands in for the hero until the hero and its roster are part of the build: it gives the
-// spawn loop and the chase a target, and carries the health the driver reads.
-GameObject* BuildStandInHero(World& w) {
-    HumanoidRig::Params look;
-    look.name = "StandInHero";
-    look.shirt = Palette::kShirtBlue;
-    look.pants = Palette::kJeans;
-    look.skin = Palette::kHumanSkin;
-    look.height = 0.42f;  // the same scale as the zombies
-    GameObject* hero = HumanoidRig::Build(w, look);
-    hero->tag = "Player";
-    hero->transform().SetPosition(OnGround(kHeroStarts[0]));
-    hero->AddComponent<PlayerScript>();
-    hero->AddComponent<Animator>()->SetController(HumanoidAnimations::Hero());
-    // Kinematic, as the hero will be: zombies touch it and explosions find it.
-    hero->AddComponent<Rigidbody>()->SetIsKinematic(true);
-    hero->AddComponent<CapsuleCollider>(0.18f, 0.76f, CapsuleCollider::Y, Vec3(0, 0.38f, 0));
+// The hero of the default selection (hero 0 with weapon 0) at the first start point, for a map
+// opened without the roster.
+GameObject* BuildHero(World& w) {
+    GameObject* hero = w.Instantiate(HeroKinds::TemplateForId(0), OnGround(kHeroStarts[0]), Quat(1, 0, 0, 0));
+    GameObject* gun =
+        w.Instantiate(WeaponKinds::TemplateForId(0), hero->transform().Position(), Quat(1, 0, 0, 0));
+    PlayerMaker::AttachGun(*hero, *gun);
+    WeaponRecord::Armed(0, 0);
     return hero;
 }
 
-// A HUD text placed by anchor (0..1 across the screen), pivot, offset and size in reference pixels.
-Text* MakeText(World& w, GameObject* canvas, const char* name, const char* initial, float size, Vec2 anchor,
-               Vec2 pos, Vec2 box, TextAlign align) {
-    GameObject* o = w.CreateObject(name, canvas);
-    o->AddComponent<RectTransform>()->Place(anchor, anchor, pos, box);
-    Text* t = o->AddComponent<Text>();
-    t->SetText(initial);
-    t->fontSize = size;
-    t->alignment = align;
-    return t;
-}
-
-Hud BuildHud(World& w) {
-    Hud h;
-    h.canvas = w.CreateObject("HUD");
-    h.canvas->AddComponent<RectTransform>();
-    h.canvas->AddComponent<Canvas>();
-    // Wave title and remaining count top centre, kills top right, survival time under the title.
-    MakeText(w, h.canvas, "KillLabel", "KILLS", 24, {1, 1}, {-30, -22}, {200, 32}, TextAlign::MiddleRight);
-    h.kills =
-        MakeText(w, h.canvas, "KillCounter", "0", 44, {1, 1}, {-30, -54}, {200, 50}, TextAlign::MiddleRight);
-    h.wave = MakeText(w, h.canvas, "WaveTitle", "WAVE 1", 48, {0.5f, 1}, {0, -16}, {420, 60},
-                      TextAlign::MiddleCenter);
-    h.remain = MakeText(w, h.canvas, "ZombiesRemaining", "20", 30, {0.5f, 1}, {0, -72}, {200, 40},
-                        TextAlign::MiddleCenter);
-    h.timer = MakeText(w, h.canvas, "SurvivalTimer", "00:00", 30, {0, 1}, {30, -22}, {200, 40},
-                       TextAlign::MiddleLeft);
-
-    GameObject* ui = w.CreateObject("UI", h.canvas);
-    ui->tag = "UI";
-    Animator* a = ui->AddComponent<Animator>();
-    a->DeclareParam("WaveClear", AnimParamType::Trigger);
-    a->DeclareParam("PauseIn", AnimParamType::Trigger);
-    a->DeclareParam("PauseOut", AnimParamType::Trigger);
-    a->DeclareParam("Died", AnimParamType::Bool);
-    return h;
+// The three special guns, waiting inactive for their pickups, and the pickups in the streets.
+std::vector<GameObject*> BuildSpecialGuns(World& w) {
+    std::vector<GameObject*> guns;
+    for (int n = 1; n <= WeaponKinds::kSpecialCount; ++n) {
+        GameObject* g = w.Instantiate(WeaponKinds::Special(n), OnGround({0, -1, 0}), Quat(1, 0, 0, 0));
+        g->SetActive(false);
+        guns.push_back(g);
+        WeaponKinds::MakeSpecialPickup(w, n, OnGround(kSpecialPickups[n - 1]));
+    }
+    return guns;
 }
 
 // A fireball burst with smoke, removed once it has burnt out.
@@ -261,35 +234,97 @@ Ref<ParticleSystem> WallHitEffect(GameObject& o) {
     return dust;
 }
 
-GameObject* BuildCameraRig(World& w, const Vec3& heroPos, std::vector<Ref<Camera>>& cams) {
-    GameObject* rig = w.CreateObject("CamBox");
-    rig->tag = "CamBox";
-    rig->transform().SetPosition(heroPos + Vec3(0, 6.5f, -5.5f));
-    rig->AddComponent<AudioSource>();
-    FollowCam* fc = rig->AddComponent<FollowCam>();
-    fc->squish = SoundSet::Game().Get("Squish");
-    fc->blast = SoundSet::Game().Get("Explosion");
-    fc->xpl = ExplosionEffect();
-    GameObject* wall = w.CreateObject("WallHit", rig);
-    fc->wall = WallHitEffect(*wall);
+// A one-shot burst of the hub's effects, placed by the hub where it happens.
+Ref<ParticleSystem> Burst(World& w, GameObject* parent, const char* name, int count, Color a, Color b,
+                          float speed) {
+    auto* p = w.CreateObject(name, parent)->AddComponent<ParticleSystem>();
+    p->playOnAwake = false;
+    p->duration = 0.3f;
+    p->rateOverTime = 0.0f;
+    p->bursts = {{0.0f, count}};
+    p->shape = ParticleShape::Sphere;
+    p->shapeRadius = 0.15f;
+    p->startSpeed = {speed * 0.4f, speed};
+    p->startLifetime = {0.3f, 0.8f};
+    p->startSize = {0.05f, 0.14f};
+    p->startColor = a;
+    p->startColorAlt = b;
+    p->gravity = 1.0f;
+    return p;
+}
+
+// The death move of a camera: it rises and tilts down over two seconds and stays there.
+ControllerRef DeathCamera(const char* name, const Vec3& restPos, const Vec3& restEuler) {
+    auto clip = std::make_shared<AnimationClip>(std::string(name) + "Died", 2.0f, false);
+    clip->Position("", 0.0f, restPos).Position("", 2.0f, restPos + Vec3(0, 1.6f, -0.6f));
+    clip->Euler("", 0.0f, restEuler).Euler("", 2.0f, restEuler + Vec3(18, 0, 0));
+    auto hold = std::make_shared<AnimationClip>(std::string(name) + "Rest", 1.0f, true);
+    auto c = std::make_shared<AnimatorController>(name);
+    c->Param("Died", AnimParamType::Bool);
+    const int rest = c->AddState("Rest", hold);
+    const int died = c->AddState("Died", clip);
+    c->AddTransition(rest, died, 0.0f).If("Died");
+    return c;
+}
+
+// The rig and its three cameras, framed for a phone held in landscape: the hero about 14 % of the
+// screen high at the zoom-in field of view, the aim point a little ahead of it so more of the street
+// ahead shows, and a moderate pitch so figures at the screen's sides stay upright enough to read.
+GameObject* BuildCameraRig(World& w, const Vec3& heroPos, const MatchHud& hud,
+                           std::vector<Ref<Camera>>& cams) {
     struct CamSpec {
         const char* name;
         bool ortho;
-        Vec3 euler;
+        float pitch;     // degrees down from level
+        float distance;  // from the aim point along the view
     };
-    constexpr CamSpec kCams[] = {{"PerspectiveCam", false, {47, 0, 0}},
-                                 {"TopDownCam", true, {70, 0, 0}},
-                                 {"LowCam", false, {35, 0, 0}}};
+    constexpr CamSpec kCams[] = {{"PerspectiveCam", false, 36.0f, 4.3f},
+                                 {"TopDownCam", true, 55.0f, 10.0f},
+                                 {"LowCam", false, 30.0f, 4.0f}};
+    const Vec3 aim = heroPos + Vec3(0, 0.4f, 0.35f);
+    auto eye = [&aim](const CamSpec& c) {
+        const float p = c.pitch * kDegToRad;
+        return aim - Vec3(0, -std::sin(p), std::cos(p)) * c.distance;
+    };
+    GameObject* rig = w.CreateObject(names::kCamBox);
+    rig->tag = tags::kCamBox;
+    rig->transform().SetPosition(eye(kCams[0]));
+    rig->AddComponent<AudioSource>();
+    FollowCam* fc = rig->AddComponent<FollowCam>();
+    const SoundSet& sounds = SoundSet::Game();
+    fc->squish = sounds.Get("Squish");
+    fc->blast = sounds.Get("Explosion");
+    fc->punch = sounds.Get("Punch");
+    fc->xpl = ExplosionEffect();
+    fc->blood = hud.blood;
+    GameObject* punchSource = w.CreateObject("PunchSource", rig);
+    fc->punchAudS = punchSource->AddComponent<AudioSource>();
+    fc->wall = WallHitEffect(*w.CreateObject("WallHit", rig));
+    fc->DogDiePs = Burst(w, rig, "DogDie", 30, {0.7f, 0.05f, 0.05f, 1}, {0.4f, 0.3f, 0.25f, 1}, 2.5f);
+    fc->DroneDiePs = Burst(w, rig, "DroneDie", 30, {1.0f, 0.7f, 0.2f, 1}, {0.3f, 0.3f, 0.32f, 1}, 3.5f);
+    fc->carHitPs = Burst(w, rig, "CarHit", 40, {0.75f, 0.04f, 0.05f, 1}, {0.9f, 0.9f, 0.9f, 1}, 3.0f);
     for (int i = 0; i < 3; ++i) {
-        GameObject* o = w.CreateObject(kCams[i].name, rig);
-        o->transform().SetLocalEulerAngles(kCams[i].euler);
+        const CamSpec& spec = kCams[i];
+        GameObject* o = w.CreateObject(spec.name, rig);
+        const Vec3 local = eye(spec) - eye(kCams[0]);
+        const Vec3 euler{spec.pitch, 0, 0};
+        o->transform().SetLocalPosition(local);
+        o->transform().SetLocalEulerAngles(euler);
         Camera* c = o->AddComponent<Camera>();
-        c->orthographic = kCams[i].ortho;
-        c->orthographicSize = 2.1f;
-        c->fieldOfView = 60.0f;
+        c->orthographic = spec.ortho;
+        c->orthographicSize = FollowCam::kOrthoIn;
+        c->fieldOfView = FollowCam::kFovIn;
+        Animator* a = o->AddComponent<Animator>();
+        a->SetController(DeathCamera(spec.name, local, euler));
+        a->SetEnabled(false);
         if (i == 0) {
-            o->tag = "MainCamera";
+            o->tag = tags::kMainCamera;
             o->AddComponent<CamShake>();
+            // The chest's coin burst flies across the view.
+            GameObject* coins = w.CreateObject("CoinBurst", o);
+            coins->transform().SetLocalPosition({0, -0.3f, 1.5f});
+            fc->coinPs =
+                Burst(w, coins, "CoinBurst", 40, {1.0f, 0.85f, 0.2f, 1}, {1.0f, 0.95f, 0.6f, 1}, 2.0f);
         }
         c->SetEnabled(i == 0);
         cams.emplace_back(c);
@@ -345,7 +380,8 @@ GameObject* BuildPools(World& w) {
     return o;
 }
 
-void BuildDriver(World& w, const Hud& hud, std::vector<Ref<Camera>> cams) {
+void BuildDriver(World& w, const MatchHud& hud, std::vector<Ref<Camera>> cams,
+                 const std::vector<GameObject*>& specials) {
     std::vector<Ref<Transform>> starts;
     for (int i = 0; i < 3; ++i) {
         GameObject* s = w.CreateObject("HeroStart" + std::to_string(i + 1));
@@ -371,8 +407,13 @@ void BuildDriver(World& w, const Hud& hud, std::vector<Ref<Camera>> cams) {
     g->enemyHealthBar = ZombieKinds::HealthBar();
     g->whiteTexture = ZombieKinds::WhiteTexture();
     g->coinChest = chest;
+    // The HUD's reload button asks the driver to reload the hero's weapon.
+    if (Button* reload = hud.reload) reload->onClick.Bind(g, &GameLogic::ReloadWeapon);
     g->spawnPos = std::move(starts);
     g->cams = std::move(cams);
+    g->specialWPN_1 = specials[0];
+    g->specialWPN_2 = specials[1];
+    g->specialWPN_3 = specials[2];
     int n = 0;
     for (const Vec3& p : kSpawnPoints) {
         GameObject* sp = w.CreateObject("SpawnPoint" + std::to_string(++n), d);
@@ -380,21 +421,36 @@ void BuildDriver(World& w, const Hud& hud, std::vector<Ref<Camera>> cams) {
     }
 }
 
+void BuildMap(World& w, bool placeHero) {
+    ProgressRecord::Ensure(w);
+    BuildAtmosphere(w);
+    BuildLayout(w);
+    // The pools fill on their first frame before the hero's gun fills its own: projectiles made
+    // before a zombie do not hurt it (see docs/status.md).
+    BuildPools(w);
+    // The driver finds the hero, the HUD animator, the camera rig and the world canvas when it is
+    // created, so those come first.
+    const Vec3 heroPos = placeHero ? BuildHero(w)->transform().Position() : OnGround(kHeroStarts[0]);
+    const MatchHud hud = MatchHud::Build(w, false);
+    if (GameObject* aimer = hud.canvas->FindChild(tags::kAimer)) aimer->AddComponent<AimPointer>();
+    const std::vector<GameObject*> specials = BuildSpecialGuns(w);
+    std::vector<Ref<Camera>> cams;
+    BuildCameraRig(w, heroPos, hud, cams);
+    GameObject* worldCanvas = w.CreateObject("EnemyWorldCanvas");
+    worldCanvas->tag = tags::kWCanvas;
+    worldCanvas->AddComponent<RectTransform>();
+    worldCanvas->AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
+    BuildDriver(w, hud, std::move(cams), specials);
+}
+
 }  // namespace
 
 void Map1Scene::Build(World& w) {
-    BuildAtmosphere(w);
-    BuildLayout(w);
-    GameObject* hero = BuildStandInHero(w);
-    const Hud hud = BuildHud(w);
-    std::vector<Ref<Camera>> cams;
-    BuildCameraRig(w, hero->transform().Position(), cams);
-    GameObject* worldCanvas = w.CreateObject("EnemyWorldCanvas");
-    worldCanvas->tag = "WCanvas";
-    worldCanvas->AddComponent<RectTransform>();
-    worldCanvas->AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
-    BuildPools(w);
-    BuildDriver(w, hud, std::move(cams));
+    BuildMap(w, true);
+}
+
+void Map1Scene::BuildForRoster(World& w) {
+    BuildMap(w, false);
 }
 
 }  // namespace dw

@@ -5,6 +5,7 @@
 
 #include "content/demo/UiPreviewDirector.h"
 #include "content/scenes/AnimPreviewScene.h"
+#include "content/tex/TextureFactory.h"
 #include "match/Tags.h"
 #include "platform/app/RunReport.h"
 #include "platform/core/World.h"
@@ -19,22 +20,6 @@
 namespace dw {
 
 namespace {
-// A white disc with a soft edge; `ring` > 0 leaves only a band of that width (fraction of radius).
-TextureRef MakeDisc(const char* name, int size, float ring) {
-    auto tex = std::make_shared<Texture>(name, size, size);
-    const float r = size * 0.5f;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
-            float a = Clamp01((1.0f - d) * r * 0.5f);
-            if (ring > 0.0f) a *= Clamp01((d - (1.0f - ring)) * r * 0.5f);
-            tex->SetPixel(x, y, {1, 1, 1, a});
-        }
-    }
-    tex->MarkChanged();
-    return tex;
-}
-
 GameObject* Rect(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos,
                  Vec2 size) {
     GameObject* o = w.CreateObject(name, parent);
@@ -103,8 +88,8 @@ Joystick* Stick(World& w, const char* name, const char* tag, GameObject* parent,
 }  // namespace
 
 void UiPreviewScene::Build(World& w) {
-    const TextureRef disc = MakeDisc("StickKnob", 128, 0.0f);
-    const TextureRef ring = MakeDisc("StickRing", 256, 0.12f);
+    const TextureRef disc = TextureFactory::Disc("StickKnob", 128, 0.0f);
+    const TextureRef ring = TextureFactory::Disc("StickRing", 256, 0.12f);
 
     // The HUD floats over the animated figures of the animation preview.
     AnimPreviewScene::Build(w);

@@ -141,4 +141,22 @@ TextureRef TextureFactory::SoftDot(const std::string& name, int size) {
     return t;
 }
 
+TextureRef TextureFactory::Disc(const std::string& name, int size, float ring) {
+    size = std::clamp(size, 2, 1024);
+    auto tex = std::make_shared<Texture>(name, size, size);
+    tex->repeat = false;
+    const float r = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float d =
+                std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r) / r;
+            float a = Clamp01((1.0f - d) * r * 0.5f);
+            if (ring > 0.0f) a *= Clamp01((d - (1.0f - ring)) * r * 0.5f);
+            tex->SetPixel(x, y, {1, 1, 1, a});
+        }
+    }
+    tex->MarkChanged();
+    return tex;
+}
+
 }  // namespace dw

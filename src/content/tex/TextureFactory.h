@@ -29,6 +29,9 @@ public:
                               const Color& frame);
     // A round dot fading to transparent at its rim (particles).
     static TextureRef SoftDot(const std::string& name, int size);
+    // A white disc with a crisp anti-aliased rim; `ring` > 0 keeps only a band of that width
+    // (fraction of the radius). On-screen sticks and round buttons.
+    static TextureRef Disc(const std::string& name, int size, float ring);
 };
 
 }  // namespace dw

@@ -168,9 +168,6 @@ int GameRunner::Run(int argc, const char* const* argv, const SceneRegistration& 
     }
     Log::Info("deadwave: %s backend, scene %d, data in %s", backend->Name(), opt.scene, opt.dataDir.c_str());
     world.LoadScene(opt.scene);
-    // The build indexes entered in order, for the report (bounded: a long run may switch often).
-    std::vector<int> scenesEntered{world.ActiveSceneIndex()};
-    constexpr size_t kMaxScenesReported = 256;
 
     std::vector<float> frameMs;
     frameMs.reserve(opt.frames > 0 ? static_cast<size_t>(std::min<long long>(opt.frames, 1 << 22)) : 1 << 16);
@@ -183,8 +180,6 @@ int GameRunner::Run(int argc, const char* const* argv, const SceneRegistration& 
         const auto t0 = std::chrono::steady_clock::now();
         world.Step(dt);
         const auto t1 = std::chrono::steady_clock::now();
-        if (world.ActiveSceneIndex() != scenesEntered.back() && scenesEntered.size() < kMaxScenesReported)
-            scenesEntered.push_back(world.ActiveSceneIndex());
         if (frameMs.size() < frameMs.capacity())
             frameMs.push_back(std::chrono::duration<float, std::milli>(t1 - t0).count());
         ++frames;
@@ -206,10 +201,6 @@ int GameRunner::Run(int argc, const char* const* argv, const SceneRegistration& 
     if (!opt.report.empty()) {
         RunReport report;
         report.SetNumber("scene", world.ActiveSceneIndex());
-        std::string entered = "[";
-        for (size_t i = 0; i < scenesEntered.size(); ++i)
-            entered += (i ? ", " : "") + std::to_string(scenesEntered[i]);
-        report.Set("scenes", entered + "]");
         report.SetNumber("frames", static_cast<double>(frames));
         report.SetNumber("scaled_seconds", world.clock().Time());
         report.SetNumber("wall_seconds", wall);

@@ -491,6 +491,7 @@ void World::SwitchToScene(std::unique_ptr<Scene> scene) {
     // Keep finished handles alive until the scene that polled them is gone.
     finishedLoads_.clear();
     activeScene_ = std::move(scene);
+    if (enteredScenes_.size() < kEnteredScenesKept) enteredScenes_.push_back(activeScene_->BuildIndex());
     clock_.ResetSceneTime();
     for (auto& s : systems_) s->SceneActivating(*activeScene_);
     WakeScene(*activeScene_);

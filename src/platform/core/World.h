@@ -84,6 +84,9 @@ public:
     // active scene at the end of the frame in which everything is ready.
     SceneLoad* LoadSceneAsync(int buildIndex);
     bool IsLoading() const { return pendingLoad_ != nullptr || syncLoadIndex_ >= 0; }
+    // Build indexes of the scenes that became active, in order (the first kEnteredScenesKept).
+    const std::vector<int>& EnteredScenes() const { return enteredScenes_; }
+    static constexpr size_t kEnteredScenesKept = 1024;
 
     // ---- frame loop ----------------------------------------------------------------------
     // One frame in the engine's fixed order (see World.cpp).
@@ -159,6 +162,7 @@ private:
     std::unique_ptr<PendingLoad> pendingLoad_;
     std::vector<std::unique_ptr<SceneLoad>> finishedLoads_;
     int syncLoadIndex_ = -1;
+    std::vector<int> enteredScenes_;
     bool inFrame_ = false;
     bool flushing_ = false;
 

@@ -134,7 +134,7 @@ TEST(Program, HeadlessRunWritesTheReport) {
     s << f.rdbuf();
     const std::string json = s.str();
     for (const char* key :
-         {"\"scene\": 13", "\"scenes\": [13]", "\"frames\": 600", "\"scaled_seconds\": 10",
+         {"\"scene\": 16", "\"scenes\": [16]", "\"frames\": 600", "\"scaled_seconds\": 10",
           "\"wall_seconds\"", "\"frame_ms_median\"", "\"frame_ms_p99\"", "\"peak_rss_mb\""}) {
         EXPECT_NE(json.find(key), std::string::npos) << key << " in " << json;
     }
@@ -266,7 +266,7 @@ TEST(Program, StartsAtTheIntroAndReportsTheScenesEntered) {
         RunProgram("--headless --frames 900 --data-dir " + dir.path() + "/data --report " + report, code);
     ASSERT_EQ(code, 0) << out;
     const std::string json = ReadFile(report);
-    EXPECT_NE(json.find("\"scenes\": [0, 1, 2]"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"scenes\": [0,1,2]"), std::string::npos) << json;
     EXPECT_NE(json.find("\"scene\": 2"), std::string::npos) << json;
 }
 
@@ -274,14 +274,14 @@ TEST(Program, ScenesAreListedAndReachableByName) {
     int code = 0;
     const std::string help = RunProgram("--help", code);
     EXPECT_EQ(code, 0);
-    for (const char* line : {"0    Intro", "2    MainMenu", "4    Map1", "13   CoreDemo"})
+    for (const char* line : {"0    Intro", "2    MainMenu", "4    Map1", "16   CoreDemo"})
         EXPECT_NE(help.find(line), std::string::npos) << line << " in " << help;
     test::TempDir dir;
     const std::string report = dir.path() + "/r.json";
     RunProgram("--headless --scene CoreDemo --frames 2 --data-dir " + dir.path() + " --report " + report,
                code);
     EXPECT_EQ(code, 0);
-    EXPECT_NE(ReadFile(report).find("\"scene\": 13"), std::string::npos);
+    EXPECT_NE(ReadFile(report).find("\"scene\": 16"), std::string::npos);
 }
 
 TEST(Program, AnUnusableDefaultDataFolderIsSaidOnceAndTheRunGoesOn) {

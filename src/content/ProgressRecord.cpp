@@ -1,0 +1,28 @@
+// Finds or builds the launch's progress record (tag "Progress").
+#include "content/ProgressRecord.h"
+
+#include "match/InGameProgress.h"
+#include "match/Tags.h"
+#include "platform/core/World.h"
+
+namespace dw {
+
+namespace {
+InGameProgress* FindIn(const Scene& scene) {
+    for (const auto& o : scene.Objects()) {
+        if (!o->CompareTag(tags::kProgress) || o->IsPendingDestroy()) continue;
+        if (InGameProgress* p = o->GetComponent<InGameProgress>()) return p;
+    }
+    return nullptr;
+}
+}  // namespace
+
+InGameProgress* ProgressRecord::Ensure(World& world) {
+    if (InGameProgress* p = FindIn(world.PersistentScene())) return p;
+    if (InGameProgress* p = FindIn(world.ActiveScene())) return p;
+    GameObject* o = world.CreateObject("Progress");
+    o->tag = tags::kProgress;
+    return o->AddComponent<InGameProgress>();
+}
+
+}  // namespace dw
