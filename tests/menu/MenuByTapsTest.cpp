@@ -110,5 +110,22 @@ TEST(MenuByTaps, BuySelectAndLaunchAreSaved) {
     EXPECT_EQ(curWpn, 1);
 }
 
+TEST(MenuByTaps, TheResultsMenuButtonReturnsToTheMenuWithTheSavedCoins) {
+    MenuWorld mw(120);
+    mw.Load(2);
+    PlayerMaker::maker->MyMoney += 35;  // picked up in a match, which saves the wallet
+    PlayerMaker::maker->SaveCoins();
+    mw.Load(5);
+    for (int i = 0; i < 60 * 30 && !mw.Shown("Menu"); ++i) mw.Frame();  // the count-up ends
+    ASSERT_TRUE(mw.Shown("Menu"));
+    mw.Frames(30);  // the buttons slide in
+    mw.TapOn("Menu");
+    ASSERT_TRUE(mw.RunUntilScene(2, 5));
+    EXPECT_EQ(TextOf(mw.world(), "Coins"), "155");
+    int saved = -1;
+    SaveOperations::LoadCoins(mw.folder(), saved);
+    EXPECT_EQ(saved, 155);
+}
+
 }  // namespace
 }  // namespace dw::test
