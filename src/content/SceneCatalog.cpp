@@ -1,6 +1,7 @@
 // Build index table of the game's scenes.
 #include "content/SceneCatalog.h"
 
+#include "content/menu/SettingsPanelPreview.h"
 #include "content/scenes/AnimPreviewScene.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/CoreDemoScene.h"
@@ -43,6 +44,7 @@ void SceneCatalog::RegisterAll(World& world) {
                         ResultsPreviewScene::BuildWave);
     world.RegisterScene(ResultsPreviewScene::kEndlessBuildIndex, "ResultsPreviewEndless",
                         ResultsPreviewScene::BuildEndless);
+    world.RegisterScene(SettingsPanelPreview::kBuildIndex, "SettingsPreview", SettingsPanelPreview::Build);
     world.RegisterScene(HeroPreviewScene::kBuildIndex, "HeroPreview", HeroPreviewScene::Build);
     world.RegisterScene(9, "StreetDemo", [](World& w) { StreetDemoScene::Build(w); });
 }

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "enemies/PlacedEnemyReport.h"
+#include "match/AtmosphereReport.h"
 #include "match/InGameProgress.h"
 #include "match/MatchReport.h"
 #include "match/MyObjectPool.h"
@@ -22,6 +24,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/ui/Text.h"
 #include "player/FollowCam.h"
 #include "player/PlayerMaker.h"
@@ -72,6 +76,8 @@ Vec3 DropPoint(const Vec3& pos) {
 
 void GameLogic::OnCreate() {
     MatchReport::Register();
+    AtmosphereReport::Register();
+    PlacedEnemyReport::Register();
     World& w = world();
     // Started from the menu: the roster builds the chosen hero at one of the start points.
     if (GameObject* makerObject = w.Find(names::kPlayerMaker)) {
@@ -409,7 +415,8 @@ void GameLogic::TechBeep() {
     Transform* root = playerRoot.Get();
     GameObject* note = techDiff.Get();
     if (!pc || !root || !note || pc->health >= 1.0f) return;
-    if (glm::distance(root->Position(), transform().Position()) > 18.0f && !note->ActiveInHierarchy())
+    if (glm::distance(root->Position(), transform().Position()) > kTechDiffDistance &&
+        !note->ActiveInHierarchy())
         note->SetActive(true);
 }
 
@@ -422,10 +429,12 @@ void GameLogic::BillboardUI() {
 }
 
 void GameLogic::UpdateSettings() {
-    // Only the music follows the settings; the sun's shadows stay as the scene set them.
     InGameProgress* progress = nullptr;
     if (GameObject* p = world().FindWithTag(tags::kProgress)) progress = p->GetComponent<InGameProgress>();
+    // Without a progress record (a map opened directly) the scene's own settings stay.
     if (progress) {
+        if (Light* sun = mainLight.Get())
+            sun->shadows = progress->IsShadowOn ? LightShadows::Hard : LightShadows::None;
         if (progress->IsMusicOn) {
             if (AudioSource* m = musicPlayer.Get()) m->SetEnabled(true);
         } else {
@@ -436,33 +445,59 @@ void GameLogic::UpdateSettings() {
     const int r = Random::Range(1, 100);
     if (IsEndless) return;  // endless maps play in daylight and dry
     SetTime(r);
-    if (r <= 32) MakeItRain();
+    SetWeather(r);
 }
 
 void GameLogic::SetTime(int rand) {
-    if (rand <= 24) {
+    if (rand <= kNightMax) {
         MakeNight();
-    } else if (rand <= 34) {
+    } else if (rand <= kEveningMax) {
         MakeEvening();
     }
 }
 
+void GameLogic::SetWeather(int rand) {
+    if (rand <= kRainMax) MakeItRain();
+}
+
 void GameLogic::MakeEvening() {
-    // The evening keeps the scene's day light and sky colour: the match holds no light to swap.
+    if (Light* l = day.Get()) l->SetEnabled(false);
+    if (Light* l = evening.Get()) l->SetEnabled(true);
+    RenderSettings::ambientLight = ambientEve;
 }
 
 void GameLogic::MakeNight() {
-    // Only the night effects change; the scene's light and sky colour stay.
+    if (Light* l = day.Get()) l->SetEnabled(false);
+    if (Light* l = evening.Get()) l->SetEnabled(false);
+    RenderSettings::ambientLight = ambientNight;
     if (GameObject* fx = nightFx.Get()) fx->SetActive(true);
 }
 
 void GameLogic::MakeItRain() {
-    // Rain only: no thunder light flashes.
     FollowHero(rainPs.Get());
+    if (Light* l = thunder.Get()) l->gameObject().SetActive(true);
+    Lightening();
 }
 
 void GameLogic::MakeItSnow() {
     FollowHero(snowPs.Get());
+}
+
+void GameLogic::Lightening() {
+    if (Light* l = thunder.Get()) l->SetEnabled(true);
+    Invoke(&GameLogic::ThunderOff, kFlashLength);
+    ++thunderCount;
+    // Odd flashes start a pause; even ones clap and bring the silent second flash of the pair.
+    if (thunderCount % 2 == 1) {
+        Invoke(&GameLogic::Lightening, static_cast<float>(Random::Range(kQuietMin, kQuietMax)));
+    } else {
+        Invoke(&GameLogic::Lightening, kDoubleFlashGap);
+        if (aud && thunderClap) aud->PlayOneShot(thunderClap);
+    }
+}
+
+void GameLogic::ThunderOff() {
+    if (Light* l = thunder.Get()) l->SetEnabled(false);
 }
 
 void GameLogic::FollowHero(GameObject* effect) {

@@ -19,6 +19,7 @@ class Animator;
 class AudioSource;
 class Camera;
 class FollowCam;
+class Light;
 class PlayerMaker;
 class PlayerScript;
 class Text;
@@ -28,6 +29,13 @@ class WeaponControl;
 class GameLogic : public Behaviour {
 public:
     static constexpr float kDropHeight = -9.127f;  // world y at which every pickup lands
+    // The atmosphere draw: night up to kNightMax, evening up to kEveningMax, rain up to kRainMax.
+    static constexpr int kNightMax = 24, kEveningMax = 34, kRainMax = 32;
+    // Lightning: a flash lasts kFlashLength s; a pair's flashes are kDoubleFlashGap s apart, and
+    // kQuietMin..kQuietMax whole seconds pass between pairs.
+    static constexpr float kFlashLength = 0.1f, kDoubleFlashGap = 0.2f;
+    static constexpr int kQuietMin = 6, kQuietMax = 15;
+    static constexpr float kTechDiffDistance = 18.0f;  // units from the driver to the dead hero's body
 
     std::vector<Ref<Transform>>
         points;                     // own hierarchy, depth first, own transform at 0 (never a spawn point)
@@ -45,14 +53,16 @@ public:
     AudioSource* aud = nullptr;                                // own source; its clip is the new-wave sound
     int killCount = 0;                                         // kills credited to the hero
     Ref<Text> killCountText, waveText, zomsRemain, timerText;  // designer HUD texts
-    Ref<PlayerMaker> pMaker;               // the roster, when the map was started from the menu
-    std::vector<Ref<Transform>> spawnPos;  // designer: hero start points, the first three used
-    Ref<GameObject> techDiff;              // designer: shown when the dead hero's body flew far away
-    int collectedCoins = 0;                // coin value picked up in this match
-    // The lights of the day, evening and thunder are not kept here; the scene sets its own.
+    Ref<PlayerMaker> pMaker;                        // the roster, when the map was started from the menu
+    std::vector<Ref<Transform>> spawnPos;           // designer: hero start points, the first three used
+    Ref<GameObject> techDiff;                       // designer: shown when the dead hero's body flew far away
+    int collectedCoins = 0;                         // coin value picked up in this match
+    Ref<Light> mainLight;                           // designer: the sun; its shadows follow the setting
     Ref<AudioSource> musicPlayer, AmbAudio;         // designer
     ClipRef blast, waveJingle, thunderClap, click;  // designer
     Color ambientEve, ambientNight;                 // designer ambient sky colours
+    Ref<Light> day, evening;                        // designer key lights
+    Ref<Light> thunder;                             // designer: the lightning flash, on its own object
     Ref<GameObject> nightFx, rainPs, snowPs;        // designer; snowPs only on snowy maps
     bool isPaused = false;
     Ref<GameObject> hudCanvas;                                 // designer: hidden while paused
@@ -113,6 +123,8 @@ public:
     void EndlessZoms();
     void Speak();
     void SpawnChestNow();
+    void Lightening();
+    void ThunderOff();
 
     // Frame-step parts.
     void WaveControl();
@@ -122,9 +134,11 @@ public:
     void TechBeep();
     void BillboardUI();
 
-    // Match settings and atmosphere.
+    // Match settings and atmosphere. UpdateSettings draws one 1..100 value: up to 24 night, up to 34
+    // evening, else day; up to 32 also rain. Endless maps stay as the scene has them (snow aside).
     void UpdateSettings();
     void SetTime(int rand);
+    void SetWeather(int rand);
     void MakeEvening();
     void MakeNight();
     void MakeItRain();

@@ -37,6 +37,7 @@ inline constexpr const char* kPlayerMaker = "PlayerMaker";  // the persistent ro
 inline constexpr const char* kHips = "Hips";                // a ragdoll's root bone
 inline constexpr const char* kCamBox = "CamBox";            // the camera rig, found by name
 inline constexpr const char* kShield = "Shield";            // the hero's visible shield
+inline constexpr const char* kSun = "Sun";                  // a map's day light
 }  // namespace names
 
 namespace layers {

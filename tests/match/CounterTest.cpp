@@ -54,7 +54,7 @@ TEST(Counter, TicksEveryTenthOfASecondBelow280KillsAndFasterFrom280) {
 }
 
 TEST(Counter, EmptyMatchShowsItsFirstWaveTickThreeSecondsIn) {
-    ResultsWorld rw({0, 0, 1});
+    ResultsWorld rw(RecordedMatch{0, 0, 1});
     while (rw.Time() < 2.98) rw.Frame();
     EXPECT_EQ(rw.waves->text, "0") << "the kill and coin phases each spend one empty tick and a pause";
     while (rw.Time() < 3.02) rw.Frame();
@@ -64,7 +64,7 @@ TEST(Counter, EmptyMatchShowsItsFirstWaveTickThreeSecondsIn) {
 
 TEST(Counter, CoinsStartOneSecondAfterTheLastKillTick) {
     // 3 kills tick at 1.0 (2) and 1.1 (3); 1.2 is the empty tick that ends the phase.
-    ResultsWorld rw({3, 3, 0});
+    ResultsWorld rw(RecordedMatch{3, 3, 0});
     while (rw.Time() < 2.18) rw.Frame();
     EXPECT_EQ(rw.kills->text, "3");
     EXPECT_EQ(rw.coins->text, "0");
@@ -73,7 +73,7 @@ TEST(Counter, CoinsStartOneSecondAfterTheLastKillTick) {
 }
 
 TEST(Counter, PopsTheButtonsInOnlyAfterTheLastWave) {
-    ResultsWorld rw({2, 0, 2});
+    ResultsWorld rw(RecordedMatch{2, 0, 2});
     // Kills 1.0 and 1.1 (empty), coins 2.1 (empty), waves 3.1, 3.2 and the empty tick at 3.3.
     while (rw.Time() < 3.28) rw.Frame();
     EXPECT_EQ(rw.waves->text, "2");
@@ -99,7 +99,7 @@ TEST(Counter, EndlessMatchShowsTheTimePanelInsteadOfTheWaves) {
 
 TEST(Counter, EndsTheCoinDoublerOnItsFirstFrame) {
     for (const bool armed : {true, false}) {
-        ResultsWorld rw({3, 3, 1, false, "", armed});
+        ResultsWorld rw(RecordedMatch{3, 3, 1, false, "", armed});
         EXPECT_EQ(rw.record->CoinDoubler, armed) << "untouched before the first frame";
         rw.Frame();
         EXPECT_FALSE(rw.record->CoinDoubler);
@@ -162,7 +162,7 @@ TEST(Counter, CameraShakesWithinATenthWhileCountingAndRestsWhereItStopped) {
 }
 
 TEST(Counter, BadRecordValuesEndTheCountWithoutTicks) {
-    ResultsWorld rw({-5, -3, -1});
+    ResultsWorld rw(RecordedMatch{-5, -3, -1});
     const ShownSequence seq = Record(rw);
     EXPECT_TRUE(rw.counter->hasCountedUp);
     EXPECT_TRUE(seq.kills.empty() && seq.coins.empty() && seq.waves.empty());

@@ -19,12 +19,15 @@ namespace dw::test {
 
 // The match the record holds when the screen starts.
 struct RecordedMatch {
-    int kills = 0;
-    int coins = 0;
-    int waves = 0;
-    bool endless = false;
+    // A constructor instead of default member values, so cases can name only the leading fields.
+    RecordedMatch(int k = 0, int c = 0, int w = 0, bool e = false, std::string t = {}, bool d = false)
+        : kills(k), coins(c), waves(w), endless(e), survTime(std::move(t)), doubler(d) {}
+    int kills;
+    int coins;
+    int waves;
+    bool endless;
     std::string survTime;
-    bool doubler = false;
+    bool doubler;
 };
 
 // A zombie clone with its "Hips" body, and a coin with a body; named so tests can find the clones.

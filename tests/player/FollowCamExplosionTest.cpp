@@ -60,9 +60,9 @@ TEST(FollowCamExplosion, HeroHurtOnceAndOnlyLaterDogsAndDronesWhenDeadly) {
         zw.cam->Expolde({0, 0, 0}, 30, kill, 1.0f);
         const std::string label = kill ? "deadly" : "harmless to the hero";
         EXPECT_FLOAT_EQ(zw.hero->health, kill ? 100 - 18 : 100) << label;
-        EXPECT_EQ(dogBefore->health, kill ? 100 : 70) << label;
+        EXPECT_EQ(dogBefore->health, kill ? 200 : 170) << label;
         EXPECT_EQ(droneBefore->health, kill ? 100 : 70) << label;
-        EXPECT_EQ(dogAfter->health, 70) << label;
+        EXPECT_EQ(dogAfter->health, 170) << label;
         EXPECT_EQ(droneAfter->health, 70) << label;
     }
 }

@@ -2,6 +2,7 @@
 #include "content/scenes/Map1Scene.h"
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,9 @@
 #include "content/heroes/HeroKinds.h"
 #include "content/hud/MatchHud.h"
 #include "content/mesh/MeshBuilder.h"
+#include "content/scenes/Map1Enemies.h"
+#include "content/scenes/Map1Layout.h"
+#include "content/scenes/Map1Weather.h"
 #include "content/tex/TextureFactory.h"
 #include "content/weapons/WeaponKinds.h"
 #include "content/world/PickupTemplates.h"
@@ -50,40 +54,10 @@ namespace dw {
 
 namespace {
 
-// The ground's top is the drop height, where pickups come to rest.
-constexpr float kGroundY = GameLogic::kDropHeight;
-constexpr float kHalfSize =
-    15.0f;  // the block spans -15..15 on x and z inside its walls (figures are ~0.75 tall)
-
-struct Block {
-    const char* name;
-    Vec3 center;   // on the ground plane (y is added from kGroundY)
-    Vec3 size;     // width, height, depth
-    Color wall;    // facade colour (walls use concrete)
-    bool windows;  // a building with a window facade
-};
-// Buildings around a central square; the streets are the gaps between them. Meshes and static
-// colliders are attached to these at integration, and the navigation mesh is baked from them.
-constexpr Block kBlocks[] = {
-    {"WallNorth", {0, 0, kHalfSize + 0.5f}, {2 * kHalfSize + 2, 2, 1}, Palette::kCurb, false},
-    {"WallSouth", {0, 0, -kHalfSize - 0.5f}, {2 * kHalfSize + 2, 2, 1}, Palette::kCurb, false},
-    {"WallEast", {kHalfSize + 0.5f, 0, 0}, {1, 2, 2 * kHalfSize}, Palette::kCurb, false},
-    {"WallWest", {-kHalfSize - 0.5f, 0, 0}, {1, 2, 2 * kHalfSize}, Palette::kCurb, false},
-    {"ShopNE", {8.5f, 0, 8.5f}, {6, 4, 6}, Palette::kBrick, true},
-    {"FlatsNW", {-8.5f, 0, 8.5f}, {6, 7, 6}, Palette::kTeal, true},
-    {"OfficeSE", {8.5f, 0, -8.5f}, {6, 9, 6}, Palette::kSlate, true},
-    {"GarageSW", {-8.5f, 0, -8.5f}, {6, 3, 6}, Palette::kSand, true},
-    {"KioskSquare", {3, 0, 2.5f}, {1, 1.2f, 1}, Palette::kAwningRed, false},
-};
-
-// Spawn points along the walls, in the streets (local to the driver, which sits at the centre).
-constexpr Vec3 kSpawnPoints[] = {
-    {0, 0, 13.5f},     {-13.5f, 0, 0},      {13.5f, 0, 0},      {0, 0, -13.5f}, {-13.5f, 0, 13.5f},
-    {13.5f, 0, 13.5f}, {-13.5f, 0, -13.5f}, {13.5f, 0, -13.5f}, {-4, 0, 13.5f}, {4, 0, -13.5f},
-};
-constexpr Vec3 kHeroStarts[] = {{0, 0, 0}, {-2, 0, 1.5f}, {2, 0, -1.5f}};
-// Where the special-gun pickups lie, by gun number: in the streets between the buildings.
-constexpr Vec3 kSpecialPickups[] = {{-8.5f, 0, 0}, {8.5f, 0, 0}, {0, 0, -8.5f}};
+constexpr float kGroundY = Map1Layout::kGroundY;
+constexpr const Vec3 (&kSpawnPoints)[std::size(Map1Layout::kSpawnPoints)] = Map1Layout::kSpawnPoints;
+constexpr const Vec3 (&kHeroStarts)[std::size(Map1Layout::kHeroStarts)] = Map1Layout::kHeroStarts;
+constexpr const Vec3 (&kSpecialPickups)[std::size(Map1Layout::kSpecialPickups)] = Map1Layout::kSpecialPickups;
 
 // Pool amounts of this map, by pool name; the wave-1 kinds are deep enough for a whole wave alive.
 struct PoolAmount {
@@ -97,77 +71,7 @@ constexpr PoolAmount kZombieAmounts[] = {
 constexpr int kPowerUpsEach = 3;
 
 Vec3 OnGround(const Vec3& p) {
-    return {p.x, kGroundY + p.y, p.z};
-}
-
-Material Textured(const TextureRef& t) {
-    Material m;
-    m.mainTexture = t;
-    return m;
-}
-
-// Sun, sky and fog of a clear day.
-void BuildAtmosphere(World& w) {
-    RenderSettings::Reset();
-    RenderSettings::ambientLight = Palette::kSkyAmbient;
-    RenderSettings::fogColor = Palette::kSky;
-    RenderSettings::fogStartDistance = 40.0f;
-    RenderSettings::fogEndDistance = 120.0f;
-    GameObject* sun = w.CreateObject("Sun");
-    sun->transform().SetEulerAngles({58, -40, 0});
-    auto* light = sun->AddComponent<Light>();
-    light->type = LightType::Directional;
-    light->color = Palette::kSun;
-    light->intensity = 0.95f;
-    light->shadows = LightShadows::Hard;
-}
-
-// Ground, walls and buildings: each a mesh, a static box collider and a navigation role, so the
-// navigation mesh is baked from the same blocks the player sees and bumps into.
-void BuildLayout(World& w) {
-    GameObject* city = w.CreateObject("City");
-    NavMeshSurface* surface = city->AddComponent<NavMeshSurface>();
-    surface->settings.agentRadius = 0.2f;
-    surface->settings.agentHeight = 0.8f;
-    surface->settings.agentMaxClimb = 0.2f;
-    surface->settings.cellSize = 0.1f;
-    surface->settings.cellHeight = 0.05f;
-
-    const float span = 2 * kHalfSize + 2;
-    GameObject* ground = w.CreateObject("Ground", city);
-    ground->transform().SetPosition({0, kGroundY, 0});
-    const auto asphalt = TextureFactory::Noise("MapAsphalt", 128, {0.82f, 0.82f, 0.84f}, {1, 1, 1}, 32, 3);
-    MeshBuilder gm;
-    gm.SetUvScale(0.25f).SetColor(Palette::kAsphalt).Plane({0, 0, 0}, {span, span}, 2.0f);
-    // The square: paving in the middle, lane markings on the streets around it.
-    gm.SetColor(Lerp(Palette::kSidewalk, Palette::kAsphalt, 0.45f)).Box({0, 0.02f, 0}, {7, 0.04f, 7});
-    gm.SetColor(Palette::kRoadLine);
-    for (int i = -5; i <= 5; ++i) {
-        if (i >= -1 && i <= 1) continue;
-        gm.Box({i * 2.5f, 0.01f, 0}, {1.1f, 0.02f, 0.12f});
-        gm.Box({0, 0.01f, i * 2.5f}, {0.12f, 0.02f, 1.1f});
-    }
-    ground->AddComponent<MeshRenderer>(gm.Build("MapGround"), Textured(asphalt))->castShadows = false;
-    ground->AddComponent<BoxCollider>(Vec3(span, 1, span), Vec3(0, -0.5f, 0));
-    ground->AddComponent<NavMeshModifier>(NavArea::Walkable);
-
-    const auto facade = TextureFactory::Windows("MapFacade", 64, {1, 1, 1}, Palette::kGlass, Palette::kCream);
-    const auto plain = TextureFactory::Noise("MapConcrete", 64, {0.9f, 0.9f, 0.9f}, {1, 1, 1}, 8, 5);
-    for (const Block& b : kBlocks) {
-        GameObject* o = w.CreateObject(b.name, city);
-        o->transform().SetPosition(OnGround({b.center.x, 0, b.center.z}));
-        MeshBuilder mb;
-        mb.SetUvScale(b.windows ? 0.5f : 1.0f).SetColor(b.wall).Box({0, b.size.y * 0.5f, 0}, b.size);
-        if (b.windows) {
-            // Roof slab and a rooftop box break the silhouette.
-            mb.SetColor(Palette::kRoof)
-                .Box({0, b.size.y + 0.06f, 0}, {b.size.x + 0.15f, 0.12f, b.size.z + 0.15f});
-            mb.SetColor(Palette::kMetal).Box({b.size.x * 0.2f, b.size.y + 0.4f, 0}, {1.0f, 0.6f, 0.8f});
-        }
-        o->AddComponent<MeshRenderer>(mb.Build(b.name), Textured(b.windows ? facade : plain));
-        o->AddComponent<BoxCollider>(b.size, Vec3(0, b.size.y * 0.5f, 0));
-        o->AddComponent<NavMeshModifier>(NavArea::Obstacle);
-    }
+    return Map1Layout::OnGround(p);
 }
 
 // The hero of the default selection (hero 0 with weapon 0) at the first start point, for a map
@@ -423,8 +327,8 @@ void BuildDriver(World& w, const MatchHud& hud, std::vector<Ref<Camera>> cams,
 
 void BuildMap(World& w, bool placeHero) {
     ProgressRecord::Ensure(w);
-    BuildAtmosphere(w);
-    BuildLayout(w);
+    Map1Layout::BuildAtmosphere(w);
+    Map1Layout::BuildLayout(w);
     // The pools fill on their first frame before the hero's gun fills its own: projectiles made
     // before a zombie do not hurt it (see docs/status.md).
     BuildPools(w);
@@ -441,6 +345,8 @@ void BuildMap(World& w, bool placeHero) {
     worldCanvas->AddComponent<RectTransform>();
     worldCanvas->AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
     BuildDriver(w, hud, std::move(cams), specials);
+    Map1Weather::Build(w);
+    Map1Enemies::Build(w);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Zombie preview: ground, light, a close camera, the world canvas of the bars, the driver's designer
-// values, and the twelve kinds in a row facing the camera.
+// Zombie preview: ground with a small navigation mesh, light, a close camera, the world canvas of the bars,
+// the driver's designer values, and the twelve kinds in a row facing the camera.
 #include "content/scenes/ZombiePreviewScene.h"
 
 #include "content/Palette.h"
@@ -11,6 +11,7 @@
 #include "match/Tags.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
+#include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -49,6 +50,14 @@ void ZombiePreviewScene::Build(World& w) {
     ground->AddComponent<MeshRenderer>(
         MeshBuilder().SetColor({1, 1, 1, 1}).Plane({0, 0, 0}, {30, 30}, 2.0f).Build("Ground"), gm);
     ground->AddComponent<BoxCollider>(Vec3(30, 1, 30), Vec3(0, -0.5f, 0));
+    // A small navigation mesh puts the zombies' agents on the ground; the hero stands too far off it
+    // for a destination, so the row stays where it is placed.
+    auto* surface = ground->AddComponent<NavMeshSurface>();
+    surface->settings.agentRadius = 0.2f;
+    surface->settings.agentHeight = 0.8f;
+    surface->settings.agentMaxClimb = 0.2f;
+    surface->settings.cellSize = 0.15f;
+    surface->settings.cellHeight = 0.05f;
 
     // The hero stands far behind the camera, so nobody attacks or shoots.
     GameObject* hero = w.CreateObject("Hero");

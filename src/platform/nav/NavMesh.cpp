@@ -17,6 +17,12 @@ bool NavMesh::SamplePosition(const Vec3& position, Vec3& hit, float maxDistance)
     return s && s->SamplePosition(position, maxDistance, hit);
 }
 
+bool NavMesh::FindPath(const Vec3& from, const Vec3& to, float maxDistance, float& length) {
+    length = 0;
+    NavSystem* s = Current();
+    return s && s->FindPath(from, to, maxDistance, length);
+}
+
 bool NavMesh::IsBaked() {
     NavSystem* s = Current();
     return s && s->HasMesh();

@@ -24,6 +24,9 @@ public:
     virtual bool HasMesh() const = 0;
     // The nearest mesh point within maxDistance (horizontally; twice that vertically).
     virtual bool SamplePosition(const Vec3& position, float maxDistance, Vec3& hit) const = 0;
+    // A whole path over the mesh between the mesh points within maxDistance of `from` and `to` (as
+    // SamplePosition finds them); `length` is its length along the corners, 0 when there is none.
+    virtual bool FindPath(const Vec3& from, const Vec3& to, float maxDistance, float& length) const = 0;
     virtual int AgentCount() const = 0;
     // Figures of the last bake.
     virtual double LastBakeMilliseconds() const = 0;

@@ -231,6 +231,33 @@ bool RecastNavSystem::SamplePosition(const Vec3& position, float maxDistance, Ve
     return glm::length(flat) <= d + 1e-4f;
 }
 
+bool RecastNavSystem::FindPath(const Vec3& from, const Vec3& to, float maxDistance, float& length) const {
+    length = 0;
+    const float d = std::max(maxDistance, 0.01f);
+    const Vec3 half(d, 2 * d, d);
+    Vec3 a, b;
+    unsigned int ra = 0, rb = 0;
+    if (!Nearest(from, half, a, ra) || !Nearest(to, half, b, rb)) return false;
+    if (glm::length(Vec2(a.x - from.x, a.z - from.z)) > d + 1e-4f ||
+        glm::length(Vec2(b.x - to.x, b.z - to.z)) > d + 1e-4f)
+        return false;
+    constexpr int kMaxPolys = 1024;
+    dtPolyRef polys[kMaxPolys];
+    int n = 0;
+    const float sa[3] = {a.x, a.y, a.z}, sb[3] = {b.x, b.y, b.z};
+    const dtStatus st = query_->findPath(ra, rb, sa, sb, &Filter(), polys, &n, kMaxPolys);
+    // A partial result ends at the polygon nearest the goal: the goal is not reachable.
+    if (dtStatusFailed(st) || (st & DT_PARTIAL_RESULT) || n == 0 || polys[n - 1] != rb) return false;
+    float corners[kMaxPolys * 3];
+    int m = 0;
+    if (dtStatusFailed(query_->findStraightPath(sa, sb, polys, n, corners, nullptr, nullptr, &m, kMaxPolys)))
+        return false;
+    for (int i = 1; i < m; ++i)
+        length += glm::length(Vec3(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]) -
+                              Vec3(corners[3 * i - 3], corners[3 * i - 2], corners[3 * i - 1]));
+    return true;
+}
+
 void RecastNavSystem::AddAgent(NavMeshAgent& a) {
     if (Registered(a)) return;
     Registered(a) = true;

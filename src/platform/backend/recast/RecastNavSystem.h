@@ -31,6 +31,7 @@ public:
     bool BakeActiveScene() override;
     bool HasMesh() const override { return mesh_ != nullptr; }
     bool SamplePosition(const Vec3& position, float maxDistance, Vec3& hit) const override;
+    bool FindPath(const Vec3& from, const Vec3& to, float maxDistance, float& length) const override;
     int AgentCount() const override { return static_cast<int>(agents_.size()); }
     double LastBakeMilliseconds() const override { return lastBakeMs_; }
     int MeshPolygonCount() const override { return polygons_; }
