@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/core/Behaviour.h"
+#include "menu/ads/AdRewardReceiver.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Sprite.h"
 
@@ -18,7 +18,7 @@ class InGameProgress;
 class ParticleSystem;
 class Text;
 
-class MenuManager : public Behaviour {
+class MenuManager : public AdRewardReceiver {
 public:
     Ref<Animator> CamAnim;     // the main camera's: "Zoom", "Play"
     Ref<Animator> CanvasAnim;  // the menu canvas's: "Mode", "AskExit", "Zoom"
@@ -34,7 +34,8 @@ public:
     Ref<InGameProgress> progress;    // found by tag on the first frame
 
     // The rewarded-video layer's show calls, connected by the menu scene (the gift one gets the
-    // coin text to refresh). Unconnected, the buttons play no video and pay nothing.
+    // coin text to refresh); the layer calls DoublerActivation or PlayCoinPS when a video has
+    // finished. Unconnected, the buttons play no video and pay nothing.
     std::function<void(Text*, MenuManager&)> showGiftAd;
     std::function<void(MenuManager&)> showDoublerAd;
 
@@ -55,9 +56,9 @@ public:
     void OpenMoreGames();
     void TakeGift();
     void ActivateCoinDoubler();
-    void DoublerActivation();
+    void DoublerActivation() override;
     void HideDoublerConfirm();
-    void PlayCoinPS();
+    void PlayCoinPS() override;
     void PlayCoinNow();
 
     // The developer page opened by OpenMoreGames (a build setting).

@@ -110,6 +110,19 @@ TEST(MenuByTaps, BuySelectAndLaunchAreSaved) {
     EXPECT_EQ(curWpn, 1);
 }
 
+TEST(MenuByTaps, SettingsOpenAndAGiftVideoPaysOnceFinished) {
+    MenuWorld mw(10);
+    mw.Load(2);
+    mw.TapOn("SettingsButton");
+    EXPECT_TRUE(mw.Shown("SettingsPanel"));
+    mw.Load(2);
+    mw.Frames(60 * 5);  // the network starts and loads its first video
+    mw.TapOn("GiftButton");
+    for (int i = 0; i < 60 * 60 && PlayerMaker::maker->MyMoney == 10; ++i) mw.Frame();
+    EXPECT_EQ(PlayerMaker::maker->MyMoney, 35) << "the stand-in network plays the video to its end";
+    EXPECT_EQ(Advertisements::GlobalAds->GiftAd_Num, 1);
+}
+
 TEST(MenuByTaps, TheResultsMenuButtonReturnsToTheMenuWithTheSavedCoins) {
     MenuWorld mw(120);
     mw.Load(2);

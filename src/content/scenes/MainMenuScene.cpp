@@ -9,6 +9,7 @@
 #include "content/menu/LoadingScreen.h"
 #include "content/menu/MenuCameraRig.h"
 #include "content/menu/MenuWidgets.h"
+#include "content/menu/SettingsPanel.h"
 #include "content/menu/ShopCatalog.h"
 #include "content/mesh/MeshBuilder.h"
 #include "content/rig/HumanoidAnimations.h"
@@ -20,8 +21,10 @@
 #include "menu/MapId.h"
 #include "menu/MenuFX.h"
 #include "menu/MenuManager.h"
+#include "menu/Settings.h"
 #include "menu/UIControl.h"
 #include "menu/UISound.h"
+#include "menu/ads/Advertisements.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -381,17 +384,23 @@ void MainMenuScene::Build(World& w) {
     ui.shop->SetActive(false);
     ui.exit->SetActive(false);
 
-    ConnectSettingsAndVideos(w, ui.canvas, *settings, *menu);
+    ConnectSettingsAndVideos(w, ui.canvas, *settings, *menu, sunLight);
 }
 
 void MainMenuScene::ConnectSettingsAndVideos(World& w, GameObject* canvas, Button& settingsButton,
-                                             MenuManager& menu) {
-    // This build has no settings panel and no video network: the settings button is shown without a
-    // panel and the gift and doubler buttons play nothing.
-    (void)w;
-    (void)canvas;
-    (void)settingsButton;
-    (void)menu;
+                                             MenuManager& menu, Light* sun) {
+    GameObject* settingsObject = BuildSettingsPanel(w, canvas);
+    if (Settings* settings = settingsObject ? settingsObject->GetComponent<Settings>() : nullptr) {
+        settings->coinsCount = menu.coinsCount;
+        settings->menuLight = sun;
+        settingsButton.onClick.Bind(settings, &Settings::SettingToggle, true);
+    }
+    menu.showGiftAd = [](Text* coins, MenuManager& m) {
+        if (Advertisements* ads = Advertisements::GlobalAds.Get()) ads->RequestGift(coins, &m);
+    };
+    menu.showDoublerAd = [](MenuManager& m) {
+        if (Advertisements* ads = Advertisements::GlobalAds.Get()) ads->RequestDoubler(&m);
+    };
 }
 
 }  // namespace dw

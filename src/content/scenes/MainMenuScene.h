@@ -6,6 +6,7 @@ namespace dw {
 
 class Button;
 class GameObject;
+class Light;
 class MenuManager;
 class World;
 
@@ -18,7 +19,7 @@ public:
     // The one place where the settings panel and the rewarded-video layer join the menu: the
     // settings button, the menu's gift and doubler show calls, the canvas they draw on.
     static void ConnectSettingsAndVideos(World& w, GameObject* canvas, Button& settingsButton,
-                                         MenuManager& menu);
+                                         MenuManager& menu, Light* sun);
 };
 
 }  // namespace dw
