@@ -116,6 +116,9 @@ TEST(MenuByTaps, SettingsOpenAndAGiftVideoPaysOnceFinished) {
     mw.TapOn("SettingsButton");
     EXPECT_TRUE(mw.Shown("SettingsPanel"));
     mw.Load(2);
+    mw.TapOn("StatsButton");
+    EXPECT_TRUE(mw.Shown("StatsPanel"));
+    mw.Load(2);
     mw.Frames(60 * 5);  // the network starts and loads its first video
     mw.TapOn("GiftButton");
     for (int i = 0; i < 60 * 60 && PlayerMaker::maker->MyMoney == 10; ++i) mw.Frame();

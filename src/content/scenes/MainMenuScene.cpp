@@ -268,7 +268,9 @@ void MainMenuScene::Build(World& w) {
                                      "WEAPONS", MW::kButtonDark);
     weapons->onClick.Bind(loading, &UIControl::SwitchScene, kWeaponShopScene);
     Button* settings = MW::MakeButton(w, "SettingsButton", ui.home, {0, 0.5f}, {0, 0.5f}, {40, -235},
-                                      {320, 72}, "SETTINGS", MW::kButtonDark);
+                                      {186, 72}, "SETTINGS", MW::kButtonDark);
+    Button* stats = MW::MakeButton(w, "StatsButton", ui.home, {0, 0.5f}, {0, 0.5f}, {234, -235}, {126, 72},
+                                   "STATS", MW::kButtonDark);
 
     // Gift and doubler buttons, bottom right.
     Button* gift = MW::MakeButton(w, "GiftButton", ui.home, {1, 0}, {1, 0}, {-40, 40}, {220, 90},
@@ -384,16 +386,17 @@ void MainMenuScene::Build(World& w) {
     ui.shop->SetActive(false);
     ui.exit->SetActive(false);
 
-    ConnectSettingsAndVideos(w, ui.canvas, *settings, *menu, sunLight);
+    ConnectSettingsAndVideos(w, ui.canvas, *settings, *stats, *menu, sunLight);
 }
 
 void MainMenuScene::ConnectSettingsAndVideos(World& w, GameObject* canvas, Button& settingsButton,
-                                             MenuManager& menu, Light* sun) {
+                                             Button& statsButton, MenuManager& menu, Light* sun) {
     GameObject* settingsObject = BuildSettingsPanel(w, canvas);
     if (Settings* settings = settingsObject ? settingsObject->GetComponent<Settings>() : nullptr) {
         settings->coinsCount = menu.coinsCount;
         settings->menuLight = sun;
         settingsButton.onClick.Bind(settings, &Settings::SettingToggle, true);
+        statsButton.onClick.Bind(settings, &Settings::StatsToggle, true);
     }
     menu.showGiftAd = [](Text* coins, MenuManager& m) {
         if (Advertisements* ads = Advertisements::GlobalAds.Get()) ads->RequestGift(coins, &m);

@@ -17,9 +17,9 @@ public:
     static void Build(World& w);
 
     // The one place where the settings panel and the rewarded-video layer join the menu: the
-    // settings button, the menu's gift and doubler show calls, the canvas they draw on.
+    // settings and statistics buttons, the menu's gift and doubler show calls, the canvas they draw on.
     static void ConnectSettingsAndVideos(World& w, GameObject* canvas, Button& settingsButton,
-                                         MenuManager& menu, Light* sun);
+                                         Button& statsButton, MenuManager& menu, Light* sun);
 };
 
 }  // namespace dw
