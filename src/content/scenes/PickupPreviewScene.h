@@ -8,7 +8,7 @@ class World;
 
 class PickupPreviewScene {
 public:
-    static constexpr int kBuildIndex = 16;
+    static constexpr int kBuildIndex = 18;
     static void Build(World& world);
 };
 

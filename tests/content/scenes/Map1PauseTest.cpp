@@ -163,13 +163,15 @@ TEST(Map1Pause, PauseButtonSlidesThePanelFrameByFrameBlursAndParksTheCamera) {
     EXPECT_FALSE(Camera::Main()->GetComponent<CameraBlur>()->IsActiveAndEnabled());
 }
 
-TEST(Map1Pause, TheMenuButtonWithoutAMenuSceneLeavesTheMatchPaused) {
+TEST(Map1Pause, TheMenuButtonLeavesForTheMainMenuAtNormalSpeed) {
     PausedMap m;
     m.input->PushKey(KeyCode::Escape, true);
     m.tw.Frames(2);
+    ASSERT_TRUE(m.Frozen());
     m.Click("MenuButton");
-    EXPECT_EQ(m.tw->ActiveSceneIndex(), 4);
-    EXPECT_TRUE(m.Frozen());
+    m.tw.Frames(2);
+    EXPECT_EQ(m.tw->ActiveSceneIndex(), 2);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
 }
 
 TEST(Map1Pause, PowerUpBarsAndTimersStandStillWhilePaused) {
