@@ -29,13 +29,11 @@ void SceneCatalog::RegisterAll(World& world) {
     world.RegisterScene(MainMenuScene::kBuildIndex, "MainMenu", MainMenuScene::Build);
     world.RegisterScene(WeaponShopScene::kBuildIndex, "WeaponShop", WeaponShopScene::Build);
     world.RegisterScene(16, "CoreDemo", CoreDemoScene::Build);
-    // Launched from the menu the roster builds the chosen hero; opened directly the map has its own.
+    // The roster builds the chosen hero. Opened directly, the map first makes the objects the boot
+    // scene would have made, so the saved selection plays and the match's coins are saved.
     world.RegisterScene(4, "Map1", [](World& w) {
-        if (PlayerMaker::maker) {
-            Map1Scene::BuildForRoster(w);
-        } else {
-            Map1Scene::Build(w);
-        }
+        if (!PlayerMaker::maker) BootScene::EnsurePersistent(w, false);
+        Map1Scene::BuildForRoster(w);
     });
     world.RegisterScene(ResultsScene::kBuildIndex, "Results", ResultsScene::Build);
     world.RegisterScene(11, "AnimPreview", AnimPreviewScene::Build);

@@ -91,7 +91,13 @@ void GameLogic::OnCreate() {
         if (m && start) {
             const Vec3 pos = start->Position();
             m->SpawnHero(pos);
-            if (Transform* first = spawnPos.empty() ? nullptr : spawnPos[0].Get()) first->SetPosition(pos);
+            if (Transform* first = spawnPos.empty() ? nullptr : spawnPos[0].Get()) {
+                // The camera rig is placed for the first start point; it keeps its framing of the
+                // hero, whichever point the hero starts at.
+                if (GameObject* rig = w.FindWithTag(tags::kCamBox))
+                    rig->transform().SetPosition(rig->transform().Position() + (pos - first->Position()));
+                first->SetPosition(pos);
+            }
         }
     }
     if (GameObject* hero = w.FindWithTag(tags::kPlayer)) {
