@@ -9,7 +9,7 @@ namespace dw {
 
 namespace {
 
-constexpr float kSidewalk = 0.15f;  // the kerb's height above the road
+constexpr float kSidewalk = 0.063f;  // the kerb's height above the road (15 cm at the map's scale)
 
 struct Bystander {
     float x, z, heading;
@@ -19,7 +19,7 @@ constexpr Bystander kBystanders[] = {
     {9.7f, 4.9f, -90.0f, 0},
     {-13.9f, 10.6f, 90.0f, 1},
 };
-constexpr Vec3 kFlyOverBin{7.4f, 1.1f, 3.6f};
+constexpr Vec3 kFlyOverBin{7.4f, 0.45f, 3.6f};
 constexpr float kAnimationRadius = 9.0f;  // units round the hero
 
 }  // namespace
