@@ -19,13 +19,14 @@ public:
         enemy = o->GetComponent<EnemyController>();
         Frame();
     }
-    // An object tagged `tag` enters the enemy's trigger volume; returns it.
-    GameObject* Enter(const char* tag) {
+    // An object tagged `tag` enters the enemy's trigger volume; returns it, empty once destroyed.
+    Ref<GameObject> Enter(const char* tag) {
         GameObject* o = world().CreateObject(tag);
         o->tag = tag;
         o->transform().SetPosition({30, 5, 30});
+        Ref<GameObject> ref = o;
         enemy->OnTriggerEnter(*o->AddComponent<SphereCollider>(0.05f));
-        return o;
+        return ref;
     }
     EnemyController* enemy = nullptr;
 };
