@@ -65,6 +65,21 @@ TEST(AnimationVolume, TheLaterOfVisibilityAndTheBorderWins) {
     EXPECT_FALSE(z->anim->IsEnabled()) << "out of view after it entered";
 }
 
+TEST(AnimationVolume, AZombieWalkingInAndOutOfThePhysicalVolumeIsSwitched) {
+    VolumeWorld vw;
+    const Vec3 hero = vw.heroObject->transform().Position();
+    RagZomControl* z = vw.Spawn("simple", hero + Vec3(30, 0, 0));
+    vw.Frames(3);
+    z->OnInvisible();
+    z->transform().SetPosition(hero + Vec3(4, 0, 0));
+    vw.Frames(3);
+    EXPECT_TRUE(z->anim->IsEnabled()) << "inside the volume";
+    z->OnVisible();
+    z->transform().SetPosition(hero + Vec3(30, 0, 0));
+    vw.Frames(3);
+    EXPECT_FALSE(z->anim->IsEnabled()) << "outside the volume";
+}
+
 TEST(AnimationVolume, SwitchesDogsTooAndLeavesOtherThingsAlone) {
     VolumeWorld vw;
     Dog* dog = DogTemplate::Build(vw.world(), {3, 0, 3}, 0.0f)->GetComponent<Dog>();
