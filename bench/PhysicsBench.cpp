@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "BenchMesh.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/ConeTwistJoint.h"
 #include "platform/physics/HingeJoint.h"
-#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -68,36 +68,6 @@ Ragdoll MakeRagdoll(World& w, const Vec3& at) {
     return r;
 }
 
-// A city block: ground and a grid of buildings, one static triangle mesh.
-void MakeCityBlock(World& w) {
-    std::vector<Vec3> v;
-    std::vector<uint32_t> idx;
-    auto quad = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
-        const uint32_t base = static_cast<uint32_t>(v.size());
-        v.insert(v.end(), {a, b, c, d});
-        idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    };
-    quad({-60, 0, -60}, {-60, 0, 60}, {60, 0, 60}, {60, 0, -60});
-    for (int gx = -3; gx <= 3; ++gx) {
-        for (int gz = -3; gz <= 3; ++gz) {
-            if (std::abs(gx) <= 1 && std::abs(gz) <= 1) continue;  // the square where bodies land
-            const float x = gx * 14.0f, z = gz * 14.0f, h = 6.0f + static_cast<float>((gx * 7 + gz * 3) & 7),
-                        s = 4.0f;
-            quad({x - s, h, z - s}, {x - s, h, z + s}, {x + s, h, z + s}, {x + s, h, z - s});
-            quad({x - s, 0, z - s}, {x - s, h, z - s}, {x + s, h, z - s}, {x + s, 0, z - s});
-            quad({x - s, 0, z + s}, {x + s, 0, z + s}, {x + s, h, z + s}, {x - s, h, z + s});
-            quad({x - s, 0, z - s}, {x - s, 0, z + s}, {x - s, h, z + s}, {x - s, h, z - s});
-            quad({x + s, 0, z - s}, {x + s, h, z - s}, {x + s, h, z + s}, {x + s, 0, z + s});
-        }
-    }
-    // Kerbs and rubble on the landing square.
-    for (int i = 0; i < 12; ++i) {
-        const float x = -9.0f + i * 1.6f;
-        quad({x, 0.3f, -2}, {x, 0.3f, 2}, {x + 0.8f, 0.3f, 2}, {x + 0.8f, 0.3f, -2});
-    }
-    w.CreateObject("CityBlock")->AddComponent<MeshCollider>()->SetTriangles(std::move(v), std::move(idx));
-}
-
 struct Scene60 {
     World world;
     PhysicsSystem* physics;
@@ -106,7 +76,7 @@ struct Scene60 {
 
     Scene60() {
         physics = &PhysicsSystem::Install(world);
-        MakeCityBlock(world);
+        bench::MakeCityBlock(world);
         for (int i = 0; i < 40; ++i) {
             animated.push_back(MakeRagdoll(world, {-20.0f + (i % 8) * 5.0f, 0, -12.0f + (i / 8) * 6.0f}));
         }
@@ -164,10 +134,7 @@ void BM_PhysicsStep_40Animated_20Falling(benchmark::State& state) {
         steps ? static_cast<double>(allocs) / static_cast<double>(steps) : 0.0;
     state.counters["allocs_at_redrop"] = static_cast<double>(dropAllocs);
 }
-BENCHMARK(BM_PhysicsStep_40Animated_20Falling)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PhysicsStep_40Animated_20Falling)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dw

@@ -1,112 +1,131 @@
-// Scene 4 headless at the alive cap: 40 zombies chasing the hero and 20 corpses in ragdoll. One whole
-// frame, and its physics, navigation and animation parts stepped on their own (the rest is logic).
+// Scene 4 headless at the alive cap (40 chasing, 20 corpses): one whole frame, its physics, navigation and
+// animation parts stepped on their own, the cap frame at 20 to 160 alive to show how cost grows, and 40
+// zombie ragdolls falling onto the bench mesh.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
-#include "content/SceneCatalog.h"
-#include "enemies/RagZomControl.h"
-#include "match/GameLogic.h"
-#include "match/MyObjectPool.h"
+#include "AllocCounter.h"
+#include "BenchMesh.h"
+#include "CapScene.h"
+#include "content/enemies/ZombieKinds.h"
 #include "platform/anim/AnimationSystem.h"
-#include "platform/app/EngineSystems.h"
-#include "platform/core/World.h"
-#include "platform/nav/NavMesh.h"
+#include "platform/core/Log.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/render/RenderSystem.h"
-#include "player/PlayerScript.h"
 
 namespace dw {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::CapScene;
+using bench::kFrame;
 
-// The map with the driver's spawning stopped and the cap filled by hand: the first 60 pooled
-// zombies placed around the hero, the last 20 of them killed (and kept from floating away).
-struct CapScene {
-    World w;
-    std::vector<RagZomControl*> alive, dead;
-
-    CapScene() {
-        EngineSystems::InstallCommon(w);
-        w.AddSystem(std::make_unique<RenderSystem>(w));
-        SceneCatalog::RegisterAll(w);
-        w.LoadScene(4);
-        w.Step(kFrame);
-        if (!NavMesh::IsBaked()) NavMesh::BakeActiveScene();
-        GameLogic* logic = w.FindObjectOfType<GameLogic>();
-        logic->activated = false;
-        logic->waveLength = 1000;  // no catch-up speed
-        std::vector<GameObject*> free;
-        MyObjectPool* pool = MyObjectPool::myPool.Get();
-        for (int i = 0; i < MyObjectPool::kPoolCount; ++i) {
-            if (!MyObjectPool::IsEnemyPool(i)) continue;
-            for (const Ref<GameObject>& r : *pool->PoolAt(i).list)
-                if (r.Get() && !r->ActiveInHierarchy()) free.push_back(r.Get());
-        }
-        const Vec3 centre = logic->player->Position();
-        for (size_t i = 0; i < free.size() && i < 60; ++i) {
-            const float a = static_cast<float>(i) * 0.7f, d = 6.0f + static_cast<float>(i % 7) * 2.5f;
-            free[i]->transform().SetPosition(centre + Vec3(std::cos(a) * d, 0, std::sin(a) * d));
-            free[i]->SetActive(true);
-            RagZomControl* z = free[i]->GetComponent<RagZomControl>();
-            (i < 40 ? alive : dead).push_back(z);
-        }
-        // Shielded, the hero outlives the crowd: its death would end the map and empty the scene.
-        if (PlayerScript* hero = w.FindObjectOfType<PlayerScript>()) hero->shieldActive = true;
-        for (int f = 0; f < 30; ++f) w.Step(kFrame);
-        for (RagZomControl* z : dead) {
-            z->Die(z->transform().Position() + Vec3(0, 0.3f, 0.2f), 50, 2, false);
-            z->CancelInvoke(&RagZomControl::StartFly);  // stay on the ground as ragdolls
-        }
-        // Two seconds for the bodies to fall and settle, as corpses do before they float.
-        for (int f = 0; f < 120; ++f) w.Step(kFrame);
+// Runs `step` once per iteration and reports allocations per iteration.
+template <class Step>
+void Measure(benchmark::State& state, Step step) {
+    long allocs = 0;
+    for (auto _ : state) {
+        const long before = bench::AllocationCount().load();
+        step();
+        allocs += bench::AllocationCount().load() - before;
     }
-};
+    state.counters["allocs_per_frame"] =
+        state.iterations() ? static_cast<double>(allocs) / static_cast<double>(state.iterations()) : 0.0;
+}
 
-void BM_ZombieFrame_40Chasing20Ragdolls(benchmark::State& state) {
-    CapScene s;
-    for (auto _ : state) s.w.Step(kFrame);
-    state.counters["alive"] = static_cast<double>(s.alive.size());
-    state.counters["ragdolls"] = static_cast<double>(s.dead.size());
+void Report(benchmark::State& state, const CapScene& s) {
+    state.counters["alive"] = s.AliveNow();
+    state.counters["corpses"] = s.CorpsesNow();
     state.counters["bodies"] = static_cast<double>(PhysicsSystem::Of(s.w)->BodyCount());
 }
-BENCHMARK(BM_ZombieFrame_40Chasing20Ragdolls)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+
+void BM_ZombieFrame_Cap40Chasing20Corpses(benchmark::State& state) {
+    World w;
+    CapScene s(w, 40, bench::InstallHeadless);
+    Measure(state, [&] { w.Step(kFrame); });
+    Report(state, s);
+}
+BENCHMARK(BM_ZombieFrame_Cap40Chasing20Corpses)->Unit(benchmark::kMillisecond);
+
+// The same frame with the alive cap raised (inside this benchmark only): cost per extra zombie.
+void BM_ZombieFrame_CapScale(benchmark::State& state) {
+    World w;
+    CapScene s(w, static_cast<int>(state.range(0)), bench::InstallHeadless);
+    Measure(state, [&] { w.Step(kFrame); });
+    Report(state, s);
+}
+BENCHMARK(BM_ZombieFrame_CapScale)->Arg(20)->Arg(40)->Arg(80)->Arg(160)->Unit(benchmark::kMillisecond);
 
 void BM_ZombieFrame_PhysicsPart(benchmark::State& state) {
-    CapScene s;
-    PhysicsSystem* p = PhysicsSystem::Of(s.w);
-    for (auto _ : state) p->PhysicsStep(0.02f);
+    World w;
+    CapScene s(w, 40, bench::InstallHeadless);
+    PhysicsSystem* p = PhysicsSystem::Of(w);
+    Measure(state, [&] { p->PhysicsStep(0.02f); });
+    Report(state, s);
 }
-BENCHMARK(BM_ZombieFrame_PhysicsPart)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ZombieFrame_PhysicsPart)->Unit(benchmark::kMillisecond);
 
 void BM_ZombieFrame_NavigationPart(benchmark::State& state) {
-    CapScene s;
-    NavSystem* n = NavSystem::Of(s.w);
-    for (auto _ : state) n->Animate(kFrame);
+    World w;
+    CapScene s(w, 40, bench::InstallHeadless);
+    NavSystem* n = NavSystem::Of(w);
+    Measure(state, [&] { n->Animate(kFrame); });
 }
-BENCHMARK(BM_ZombieFrame_NavigationPart)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ZombieFrame_NavigationPart)->Unit(benchmark::kMillisecond);
 
 void BM_ZombieFrame_AnimationPart(benchmark::State& state) {
-    CapScene s;
-    AnimationSystem* a = s.w.GetSystem<AnimationSystem>();
-    for (auto _ : state) a->Animate(kFrame);
+    World w;
+    CapScene s(w, 40, bench::InstallHeadless);
+    AnimationSystem* a = w.GetSystem<AnimationSystem>();
+    Measure(state, [&] { a->Animate(kFrame); });
 }
-BENCHMARK(BM_ZombieFrame_AnimationPart)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ZombieFrame_AnimationPart)->Unit(benchmark::kMillisecond);
+
+// 40 citizen zombies killed in the air 1.0 to 2.0 m above the bench mesh: each iteration builds the
+// drop anew and reports the median of its first 75 physics steps.
+void BM_Ragdolls_40Falling(benchmark::State& state) {
+    constexpr int kSteps = 75;
+    std::vector<double> times(kSteps);
+    long allocs = 0, steps = 0;
+    const LogLevel level = Log::Level();
+    Log::SetLevel(LogLevel::Error);  // the agents of this world have no navigation mesh, by design
+    for (auto _ : state) {
+        World w;
+        EngineSystems::InstallCommon(w);
+        ZombieLayers::Configure();
+        bench::MakeCityBlock(w);
+        const TemplateRef citizen = ZombieKinds::TemplateFor("citizen");
+        std::vector<RagZomControl*> zombies;
+        for (int i = 0; i < 40; ++i) {
+            const Vec3 at(-8.0f + static_cast<float>(i % 8) * 2.2f, 1.0f + static_cast<float>(i % 5) * 0.25f,
+                          -6.0f + static_cast<float>(i / 8) * 2.6f);
+            GameObject* o = w.Instantiate(citizen, at, Quat(1, 0, 0, 0));
+            o->SetActive(true);
+            zombies.push_back(o->GetComponent<RagZomControl>());
+        }
+        PhysicsSystem* p = PhysicsSystem::Of(w);
+        p->PhysicsStep(0.02f);  // structure built, bodies still kinematic
+        for (RagZomControl* z : zombies) z->Die(z->transform().Position(), 0, 0, false);
+        for (int k = 0; k < kSteps; ++k) {
+            const long before = bench::AllocationCount().load();
+            const auto t0 = std::chrono::steady_clock::now();
+            p->PhysicsStep(0.02f);
+            times[static_cast<size_t>(k)] =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            if (k > 0) allocs += bench::AllocationCount().load() - before, ++steps;
+        }
+        std::nth_element(times.begin(), times.begin() + kSteps / 2, times.end());
+        state.SetIterationTime(times[kSteps / 2]);
+        state.counters["bodies"] = static_cast<double>(p->BodyCount());
+    }
+    Log::SetLevel(level);
+    state.counters["allocs_per_frame"] =
+        steps ? static_cast<double>(allocs) / static_cast<double>(steps) : 0.0;
+}
+BENCHMARK(BM_Ragdolls_40Falling)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dw

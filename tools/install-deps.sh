@@ -5,7 +5,7 @@ pkgs=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libepoxy-dev libglm-dev libstb-dev
       libbullet-dev librecast-dev libopenal-dev
       libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
-      fonts-dejavu-core xvfb xauth libgl1-mesa-dri)
+      fonts-dejavu-core xvfb xauth libgl1-mesa-dri python3)
 # --fuzz: also clang, for the libFuzzer targets under tools/fuzz.
 [ "${1:-}" = "--fuzz" ] && pkgs+=(clang)
 missing=()

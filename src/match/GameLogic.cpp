@@ -24,6 +24,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
@@ -92,7 +93,13 @@ void GameLogic::OnCreate() {
         if (m && start) {
             const Vec3 pos = start->Position();
             m->SpawnHero(pos);
-            if (Transform* first = spawnPos.empty() ? nullptr : spawnPos[0].Get()) first->SetPosition(pos);
+            if (Transform* first = spawnPos.empty() ? nullptr : spawnPos[0].Get()) {
+                // The camera rig is placed for the first start point; it keeps its framing of the
+                // hero, whichever point the hero starts at.
+                if (GameObject* rig = w.FindWithTag(tags::kCamBox))
+                    rig->transform().SetPosition(rig->transform().Position() + (pos - first->Position()));
+                first->SetPosition(pos);
+            }
         }
     }
     if (GameObject* hero = w.FindWithTag(tags::kPlayer)) {
@@ -142,6 +149,8 @@ void GameLogic::CollectPoints() {
 void GameLogic::OnFrame() {
     if (!IsEndless) WaveControl();
     TechBeep();
+    // The back key pauses; so does losing the window, as a phone or desktop game does.
+    if (Input::GetBackDown() || Input::FocusLost()) Pause();
     if (IsEndless) Timer();
     BillboardUI();
 }
@@ -399,6 +408,10 @@ void GameLogic::Pause() {
     if (GameObject* hud = hudCanvas.Get()) hud->SetActive(false);
     Time::SetTimeScale(0.0f);
     if (FollowCam* c = fcam.Get()) c->PauseSound(true);
+}
+
+void GameLogic::PauseBackButton() {
+    if (Input::GetBackDown()) Pause();
 }
 
 void GameLogic::UnPause() {

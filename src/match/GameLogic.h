@@ -115,8 +115,9 @@ public:
     void SwitchOff();
     void DifficultyUpgrade();
     void CalculatePosition();
-    void Pause();
+    void Pause();  // idempotent: the HUD hides, time and sounds stop
     void UnPause();
+    void PauseBackButton();  // Pause when the back key went down in this frame
 
     // Scheduled-call targets.
     void SwitchOn();

@@ -48,6 +48,7 @@ inline constexpr int kEnemyBullet = 9;  // enemy projectiles
 inline constexpr int kRagdoll = 10;     // ragdoll bones
 inline constexpr int kHero = 11;        // the hero's own colliders, which never meet its bones
 inline constexpr int kHeroBullet = 12;  // the hero's projectiles and hit volumes
+inline constexpr int kPickup = 13;      // pickups, which meet only the hero
 }  // namespace layers
 
 }  // namespace dw

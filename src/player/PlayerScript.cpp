@@ -35,6 +35,7 @@
 #include "player/PlayerMaker.h"
 #include "player/WeaponControl.h"
 #include "world/CoinScript.h"
+#include "world/PickupRecord.h"
 
 namespace dw {
 
@@ -100,6 +101,7 @@ void PlayerScript::OnFirstFrame() {
     powUIManager = OnTagged<PowUI>(w, tags::kUI);
     coinCount = OnTagged<Text>(w, tags::kCoinCounter);
     HeroRecord::Enter(health);
+    PickupRecord::Enter();
 }
 
 bool PlayerScript::FireHeld() const {
@@ -427,6 +429,7 @@ void PlayerScript::PickUp(CoinScript& coin) {
             Invoke(&PlayerScript::GetNormalGun, kSpecialGunTime);
         }
     }
+    PickupRecord::Collected(coin);
     coin.picked = true;
     coin.Fade();
     if (aud && coinSound) aud->PlayOneShot(coinSound);

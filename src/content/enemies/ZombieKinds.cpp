@@ -84,7 +84,7 @@ Material BodyMaterial(const Color& c) {
 // A prop piece: its own object under `parent`, drawn with the body's texture so it flashes too.
 GameObject* Piece(World& w, GameObject* parent, const char* name, MeshBuilder& b, const Color& c) {
     GameObject* o = w.CreateObject(name, parent);
-    o->AddComponent<MeshRenderer>(b.Build(name), BodyMaterial(c));
+    o->AddComponent<MeshRenderer>(b.BuildShared(name), BodyMaterial(c));
     return o;
 }
 
@@ -245,7 +245,7 @@ Transform* BuildSkeleton(World& w, GameObject* root, Transform& bodyHips) {
         Transform* seg = bb.parent ? bodyHips.FindDeep(bb.bone) : &bodyHips;
         if (!bone || !seg) continue;
         const MeshRenderer* mr = seg->gameObject().GetComponent<MeshRenderer>();
-        const Bounds bounds = mr && mr->mesh ? mr->mesh->LocalBounds() : Bounds{};
+        const Bounds bounds = mr ? mr->LocalBounds() : Bounds{};
         GameObject& o = bone->gameObject();
         auto* body = o.AddComponent<Rigidbody>();
         body->SetMass(bb.mass);

@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "content/hud/PauseMenuButton.h"
 #include "content/tex/TextureFactory.h"
+#include "match/PMenu.h"
 #include "match/PowUI.h"
 #include "match/Tags.h"
 #include "platform/anim/AnimationClip.h"
@@ -97,8 +99,44 @@ GameObject* Banner(World& w, GameObject* ui, const char* name, const char* text,
     return b;
 }
 
+Button* RoundButton(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos,
+                    Vec2 size, const char* label, const TextureRef& disc) {
+    GameObject* o = Rect(w, name, parent, anchor, pivot, pos, size);
+    Image* img = o->AddComponent<Image>();
+    img->sprite = Sprite(disc);
+    img->color = {0.15f, 0.15f, 0.2f, 0.75f};
+    Button* b = o->AddComponent<Button>();
+    Label(w, "Label", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size, label, size.y * 0.42f,
+          TextAlign::MiddleCenter);
+    return b;
+}
+
+Button* PanelButton(World& w, const char* name, GameObject* parent, Vec2 pos, const char* label,
+                    Color color) {
+    GameObject* o = Rect(w, name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {260, 70});
+    Image* img = o->AddComponent<Image>();
+    img->color = color;
+    Button* b = o->AddComponent<Button>();
+    Label(w, "Label", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {260, 70}, label, 34, TextAlign::MiddleCenter);
+    return b;
+}
+
+// The pause panel under the "UI" object, shown by the animator while paused: the title, resume and
+// menu. Its PMenu slides it sideways when the pause button paused the match.
+void PausePanel(World& w, GameObject* ui, MatchHud& h) {
+    GameObject* p = Rect(w, "PauseBanner", ui, {0.5f, 0.5f}, {0.5f, 0.5f}, {PMenu::kHiddenX, 0}, {340, 330});
+    Fill(w, "Backing", p, {0, 0, 0, 0.6f});
+    Label(w, "Text", p, {0.5f, 1}, {0.5f, 1}, {0, -14}, {340, 80}, "PAUSED", 56, TextAlign::MiddleCenter);
+    h.resume = PanelButton(w, "ResumeButton", p, {0, -10}, "RESUME", {0.2f, 0.55f, 0.25f, 0.95f});
+    h.menu = PanelButton(w, "MenuButton", p, {0, -100}, "MENU", {0.35f, 0.35f, 0.4f, 0.95f});
+    h.menu->onClick.Bind(h.menu->gameObject().AddComponent<PauseMenuButton>(), &PauseMenuButton::Menu);
+    h.pauseMenu = p->AddComponent<PMenu>();
+    h.pauseMenu->Hud = h.controls;
+    p->SetActive(false);
+}
+
 // Idle shows nothing; "Died" holds the death banner; "WaveClear" shows its banner for two seconds;
-// "PauseIn" holds the pause banner until "PauseOut".
+// "PauseIn" holds the pause panel until "PauseOut".
 std::shared_ptr<const AnimatorController> HudController() {
     static const auto c = [] {
         auto show = [](const char* name, const char* path, float length, bool loop, bool hideAtEnd) {
@@ -118,12 +156,16 @@ std::shared_ptr<const AnimatorController> HudController() {
         const int died = ctl->AddState("Died", show("HudDied", "DiedBanner", 1.0f, true, false));
         const int clear =
             ctl->AddState("WaveClear", show("HudWaveClear", "WaveClearBanner", 2.0f, false, true));
-        const int paused = ctl->AddState("Paused", show("HudPaused", "PauseBanner", 1.0f, true, false));
-        ctl->AddAnyTransition(died, 0.0f).If("Died");
+        auto pausedClip = show("HudPaused", "PauseBanner", 1.0f, true, false);
+        for (const char* p : {"DiedBanner", "WaveClearBanner"}) pausedClip->Active(p, 0.0f, false);
+        const int paused = ctl->AddState("Paused", pausedClip);
+        ctl->AddTransition(idleState, died, 0.0f).If("Died");
+        ctl->AddTransition(clear, died, 0.0f).If("Died");
         ctl->AddTransition(idleState, clear, 0.0f).If("WaveClear");
         ctl->AddTransition(clear, idleState, 0.0f).ExitTime(1.0f);
-        ctl->AddTransition(idleState, paused, 0.0f).If("PauseIn");
-        ctl->AddTransition(clear, paused, 0.0f).If("PauseIn");
+        // Also after the hero's death: the panel with its resume button is the way back. Resuming
+        // goes through idle, which shows the death banner again.
+        for (int from : {idleState, clear, died}) ctl->AddTransition(from, paused, 0.0f).If("PauseIn");
         ctl->AddTransition(paused, idleState, 0.0f).If("PauseOut");
         return std::shared_ptr<const AnimatorController>(ctl);
     }();
@@ -139,55 +181,62 @@ MatchHud MatchHud::Build(World& w, bool endless) {
     h.canvas = w.CreateObject("HUD");
     h.canvas->AddComponent<RectTransform>();
     h.canvas->AddComponent<Canvas>();
+    // Everything the pause hides; the "UI" object (banners, power-up bars, pause panel) stays.
+    h.controls = w.CreateObject("Controls", h.canvas);
+    h.controls->AddComponent<RectTransform>()->Stretch();
+    GameObject* c = h.controls;
 
     // The damage overlay covers everything and starts clear.
-    h.blood = Fill(w, "DamageOverlay", h.canvas, {0.75f, 0.0f, 0.0f, 0.0f});
+    h.blood = Fill(w, "DamageOverlay", c, {0.75f, 0.0f, 0.0f, 0.0f});
 
     // Top left: health bar with its text, the coins of the match, the survival time in endless mode.
     Slider* health =
-        Bar(w, "HealthSlider", h.canvas, {0, 1}, {0, 1}, {20, -18}, {230, 30}, {0.85f, 0.15f, 0.15f, 1}, 100);
+        Bar(w, "HealthSlider", c, {0, 1}, {0, 1}, {20, -18}, {230, 30}, {0.85f, 0.15f, 0.15f, 1}, 100);
     health->gameObject().tag = tags::kHealthSlider;
     Label(w, "HealthText", &health->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {230, 30}, "100/100",
           20, TextAlign::MiddleCenter)
         ->gameObject()
         .tag = tags::kHealthText;
-    GameObject* coinIcon = Rect(w, "CoinIcon", h.canvas, {0, 1}, {0, 1}, {20, -58}, {28, 28});
+    GameObject* coinIcon = Rect(w, "CoinIcon", c, {0, 1}, {0, 1}, {20, -58}, {28, 28});
     Image* ci = coinIcon->AddComponent<Image>();
     ci->sprite = Sprite(disc);
     ci->color = kCoinGold;
-    Label(w, "CoinCounter", h.canvas, {0, 1}, {0, 1}, {56, -54}, {150, 36}, "0", 30, TextAlign::MiddleLeft,
+    Label(w, "CoinCounter", c, {0, 1}, {0, 1}, {56, -54}, {150, 36}, "0", 30, TextAlign::MiddleLeft,
           kCoinGold)
         ->gameObject()
         .tag = tags::kCoinCounter;
-    h.timer = Label(w, "SurvivalTimer", h.canvas, {0, 1}, {0, 1}, {20, -94}, {150, 34}, "00:00", 28,
+    h.timer = Label(w, "SurvivalTimer", c, {0, 1}, {0, 1}, {20, -94}, {150, 34}, "00:00", 28,
                     TextAlign::MiddleLeft);
     h.timer->gameObject().SetActive(endless);
 
     // Top centre: the wave, and how many of it are left (a narrow column that fits a square screen).
-    h.wave = Label(w, "WaveTitle", h.canvas, {0.5f, 1}, {0.5f, 1}, {0, -10}, {200, 46}, "WAVE 1", 38,
+    h.wave = Label(w, "WaveTitle", c, {0.5f, 1}, {0.5f, 1}, {0, -10}, {200, 46}, "WAVE 1", 38,
                    TextAlign::MiddleCenter);
     h.wave->wrap = false;  // "WAVE 100" still fits on one line
-    h.remain = Label(w, "ZombiesRemaining", h.canvas, {0.5f, 1}, {0.5f, 1}, {0, -58}, {160, 34}, "20", 32,
+    h.remain = Label(w, "ZombiesRemaining", c, {0.5f, 1}, {0.5f, 1}, {0, -58}, {160, 34}, "20", 32,
                      TextAlign::MiddleCenter, {1, 0.85f, 0.4f, 1});
-    Label(w, "RemainingLabel", h.canvas, {0.5f, 1}, {0.5f, 1}, {0, -94}, {200, 20}, "ZOMBIES LEFT", 16,
+    Label(w, "RemainingLabel", c, {0.5f, 1}, {0.5f, 1}, {0, -94}, {200, 20}, "ZOMBIES LEFT", 16,
           TextAlign::MiddleCenter, {1, 1, 1, 0.85f});
 
     // Top right: kills.
-    Label(w, "KillLabel", h.canvas, {1, 1}, {1, 1}, {-20, -16}, {150, 26}, "KILLS", 20,
-          TextAlign::MiddleRight, {1, 0.85f, 0.85f, 1});
-    h.kills = Label(w, "KillCounter", h.canvas, {1, 1}, {1, 1}, {-20, -44}, {150, 46}, "0", 40,
-                    TextAlign::MiddleRight);
+    Label(w, "KillLabel", c, {1, 1}, {1, 1}, {-20, -16}, {150, 26}, "KILLS", 20, TextAlign::MiddleRight,
+          {1, 0.85f, 0.85f, 1});
+    h.kills =
+        Label(w, "KillCounter", c, {1, 1}, {1, 1}, {-20, -44}, {150, 46}, "0", 40, TextAlign::MiddleRight);
+
+    // Top right, left of the kills: the pause button of touch screens.
+    h.pause = RoundButton(w, "PauseButton", c, {1, 1}, {1, 1}, {-190, -16}, {64, 64}, "II", disc);
 
     // Bottom: the move stick left, the fire stick right with its loader bar, the bullet counter with
     // its unlimited mark, and the reload button between them.
-    Stick(w, "MoveStick", tags::kMoveJ, h.canvas, {0, 0}, {145, 145}, JoystickRole::Move, disc, ring,
+    Stick(w, "MoveStick", tags::kMoveJ, c, {0, 0}, {145, 145}, JoystickRole::Move, disc, ring,
           {0.55f, 0.8f, 1.0f, 0.8f});
-    GameObject* fire = Stick(w, "FireStick", tags::kFireJ, h.canvas, {1, 0}, {-145, 145}, JoystickRole::Aim,
-                             disc, ring, {1.0f, 0.45f, 0.35f, 0.8f});
+    GameObject* fire = Stick(w, "FireStick", tags::kFireJ, c, {1, 0}, {-145, 145}, JoystickRole::Aim, disc,
+                             ring, {1.0f, 0.45f, 0.35f, 0.8f});
     Slider* loader =
         Bar(w, "BulletLoader", fire, {0.5f, 1}, {0.5f, 0}, {0, 8}, {120, 10}, {1, 0.9f, 0.4f, 1}, 100);
     loader->SetValue(0);
-    GameObject* count = Rect(w, "BulletCount", h.canvas, {1, 0}, {0.5f, 0.5f}, {-330, 200}, {96, 40});
+    GameObject* count = Rect(w, "BulletCount", c, {1, 0}, {0.5f, 0.5f}, {-330, 200}, {96, 40});
     Text* bullets = count->AddComponent<Text>();
     bullets->SetText("12");
     bullets->fontSize = 30;
@@ -200,7 +249,7 @@ MatchHud MatchHud::Build(World& w, bool endless) {
         loop->sprite = Sprite(ring);
     }
     unlimited->SetActive(false);
-    GameObject* reload = Rect(w, "ReloadButton", h.canvas, {1, 0}, {0.5f, 0.5f}, {-330, 120}, {84, 84});
+    GameObject* reload = Rect(w, "ReloadButton", c, {1, 0}, {0.5f, 0.5f}, {-330, 120}, {84, 84});
     reload->tag = tags::kReload;
     Image* rb = reload->AddComponent<Image>();
     rb->sprite = Sprite(disc);
@@ -217,7 +266,7 @@ MatchHud MatchHud::Build(World& w, bool endless) {
     ui->tag = tags::kUI;
     Banner(w, ui, "DiedBanner", "YOU DIED", {1, 0.3f, 0.25f, 1});
     Banner(w, ui, "WaveClearBanner", "WAVE CLEARED", {0.5f, 1, 0.5f, 1});
-    Banner(w, ui, "PauseBanner", "PAUSED", {1, 1, 1, 1});
+    PausePanel(w, ui, h);
     Animator* a = ui->AddComponent<Animator>();
     a->unscaledTime = true;
     a->SetController(HudController());

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
+#include <unordered_map>
 
 namespace dw {
 
@@ -292,6 +294,39 @@ MeshData MeshBuilder::Take() {
 
 MeshRef MeshBuilder::Build(std::string name) {
     return std::make_shared<const Mesh>(std::move(name), Take());
+}
+
+namespace {
+template <class T>
+uint64_t HashBytes(uint64_t h, const std::vector<T>& v) {
+    const auto* p = reinterpret_cast<const unsigned char*>(v.data());
+    for (size_t i = 0; i < v.size() * sizeof(T); ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+template <class T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+}  // namespace
+
+MeshRef MeshBuilder::BuildShared(std::string name) {
+    static std::unordered_map<uint64_t, std::vector<MeshRef>> built;
+    uint64_t h = HashBytes(14695981039346656037ull, std::vector<char>(name.begin(), name.end()));
+    h = HashBytes(HashBytes(HashBytes(HashBytes(HashBytes(h, data_.positions), data_.normals), data_.colors),
+                            data_.uvs),
+                  data_.indices);
+    std::vector<MeshRef>& same = built[h];
+    for (const MeshRef& m : same) {
+        const MeshData& d = m->Data();
+        if (m->Name() == name && SameBytes(d.positions, data_.positions) &&
+            SameBytes(d.normals, data_.normals) && SameBytes(d.colors, data_.colors) &&
+            SameBytes(d.uvs, data_.uvs) && SameBytes(d.indices, data_.indices)) {
+            data_ = {};
+            return m;
+        }
+    }
+    same.push_back(Build(std::move(name)));
+    return same.back();
 }
 
 }  // namespace dw

@@ -56,6 +56,9 @@ public:
     // The mesh so far; the builder is empty afterwards.
     MeshData Take();
     MeshRef Build(std::string name);
+    // Like Build, but a mesh of the same name and the same triangles built before is handed out
+    // again, so every figure of one kind draws its props from one mesh (one batch).
+    MeshRef BuildShared(std::string name);
 
 private:
     // One flat triangle; its winding is fixed so the face looks away from `inside` (a point behind it).

@@ -1,6 +1,7 @@
 // Six quads with their own normals, so every face shades flat.
 #include "content/rig/BoneMesh.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 
 namespace dw {
@@ -29,6 +30,15 @@ MeshRef BoneMesh::Box(const char* name, const Vec3& mn, const Vec3& mx, const Co
         for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) d.indices.push_back(base + i);
     }
     return std::make_shared<Mesh>(name, std::move(d));
+}
+
+MeshRef BoneMesh::UnitBox() {
+    static const MeshRef unit = Box("BoneBox", Vec3(-0.5f), Vec3(0.5f), {1, 1, 1, 1});
+    return unit;
+}
+
+Mat4 BoneMesh::UnitBoxPlacement(const Vec3& mn, const Vec3& mx) {
+    return glm::scale(glm::translate(Mat4(1.0f), (mn + mx) * 0.5f), glm::max(mx - mn, Vec3(1e-4f)));
 }
 
 }  // namespace dw

@@ -123,7 +123,8 @@ GameObject* HumanoidRig::Build(World& world, const Params& p, GameObject* parent
                                                       : p.shoes;
         Material m;
         m.color = color;
-        bone->AddComponent<MeshRenderer>(BoneMesh::Box(row.name, mn, mx, {1, 1, 1, 1}), m);
+        bone->AddComponent<MeshRenderer>(BoneMesh::UnitBox(), m)->meshPlacement =
+            BoneMesh::UnitBoxPlacement(mn, mx);
         made[i] = bone;
     }
     return root;

@@ -49,7 +49,7 @@ Bounds MeshBounds(const GameObject& bone) {
         const GameObject* c = bone.Children()[i];
         if (c->Children().empty()) mr = c->GetComponent<MeshRenderer>();
     }
-    return mr && mr->mesh ? mr->mesh->LocalBounds() : Bounds{};
+    return mr ? mr->LocalBounds() : Bounds{};
 }
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "content/world/PickupTemplates.h"
 #include "match/GameLogic.h"
 #include "match/MyObjectPool.h"
+#include "match/PMenu.h"
 #include "match/Tags.h"
 #include "match/ZombiePlan.h"
 #include "platform/anim/AnimationClip.h"
@@ -35,6 +36,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraBlur.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -225,6 +227,7 @@ GameObject* BuildCameraRig(World& w, const Vec3& heroPos, const MatchHud& hud,
         if (i == 0) {
             o->tag = tags::kMainCamera;
             o->AddComponent<CamShake>();
+            o->AddComponent<CameraBlur>()->SetEnabled(false);  // the pause panel's blurred view
             // The chest's coin burst flies across the view.
             GameObject* coins = w.CreateObject("CoinBurst", o);
             coins->transform().SetLocalPosition({0, -0.3f, 1.5f});
@@ -293,9 +296,7 @@ void BuildDriver(World& w, const MatchHud& hud, std::vector<Ref<Camera>> cams,
         s->transform().SetPosition(OnGround(kHeroStarts[i]));
         starts.emplace_back(&s->transform());
     }
-    GameObject* chest = w.CreateObject("CoinChest");
-    chest->tag = "Coin";
-    chest->SetActive(false);
+    GameObject* chest = PickupTemplates::MakeChest(w);
 
     GameObject* d = w.CreateObject("GameController");
     d->tag = "GameController";
@@ -308,12 +309,24 @@ void BuildDriver(World& w, const MatchHud& hud, std::vector<Ref<Camera>> cams,
     g->waveText = hud.wave;
     g->zomsRemain = hud.remain;
     g->timerText = hud.timer;
-    g->hudCanvas = hud.canvas;
+    g->hudCanvas = hud.controls;
     g->enemyHealthBar = ZombieKinds::HealthBar();
     g->whiteTexture = ZombieKinds::WhiteTexture();
     g->coinChest = chest;
     // The HUD's reload button asks the driver to reload the hero's weapon.
     if (Button* reload = hud.reload) reload->onClick.Bind(g, &GameLogic::ReloadWeapon);
+    // The back key and a lost window pause through the driver alone; the pause button also slides
+    // the panel aside, blurs the view and parks the camera beside the hero. Resume ends both.
+    if (PMenu* menu = hud.pauseMenu) {
+        if (Button* pause = hud.pause) {
+            pause->onClick.Bind(g, &GameLogic::Pause);
+            pause->onClick.Bind(menu, &PMenu::Pause);
+        }
+        if (Button* resume = hud.resume) {
+            resume->onClick.Bind(menu, &PMenu::UnPause);
+            resume->onClick.Bind(g, &GameLogic::UnPause);
+        }
+    }
     g->spawnPos = std::move(starts);
     g->cams = std::move(cams);
     g->specialWPN_1 = specials[0];

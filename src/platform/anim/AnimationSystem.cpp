@@ -12,7 +12,9 @@
 #include "platform/anim/AnimatorPlayback.h"
 #include "platform/anim/TwoBoneIK.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
 
 namespace dw {
@@ -83,7 +85,7 @@ bool ResolveTarget(Animator& a, AnimChannel& ch) {
             return true;
         default:
             for (const auto& c : t->gameObject().Components()) {
-                if (auto* p = dynamic_cast<AnimatedProperty*>(c.get());
+                if (auto* p = ComponentCast<AnimatedProperty>(c.get());
                     p && p->HasAnimatedProperty(ch.property)) {
                     ch.target = p;
                     return true;
@@ -358,7 +360,15 @@ AnimationSystem::AnimationSystem(World& world) : world_(world) {
 }
 
 void AnimationSystem::Animate(float frameSeconds) {
-    world_.FindObjectsOfType<Animator>(animators_);
+    // The active animators in scene order (as FindObjectsOfType lists them), with the cached cast.
+    animators_.clear();
+    for (const Scene* s : {&world_.ActiveScene(), &world_.PersistentScene()}) {
+        for (const auto& o : s->Objects()) {
+            if (!o->ActiveInHierarchy()) continue;
+            for (const auto& c : o->Components())
+                if (auto* a = ComponentCast<Animator>(c.get())) animators_.push_back(a);
+        }
+    }
     const float unscaled = world_.clock().unscaledDeltaTime;
     for (Animator* a : animators_) {
         if (!a->IsActiveAndEnabled()) continue;
@@ -400,7 +410,7 @@ void AnimationSystem::Evaluate(Animator& a, float seconds) {
     // IK pass: behaviours on the animator's object set the goals, then the left hand is solved.
     for (const auto& c : a.gameObject().Components()) {
         if (!c->IsActiveAndEnabled()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->OnIKPass();
+        if (auto* b = ComponentCast<Behaviour>(c.get())) b->OnIKPass();
     }
     const Animator::IKTarget& goal = a.GetIKTarget(IKGoal::LeftHand);
     if (pb.ikUpper && pb.ikLower && pb.ikHand) {

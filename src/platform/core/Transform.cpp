@@ -1,4 +1,4 @@
-// World pose derived by walking up the hierarchy; cheap for the shallow trees the game builds.
+// World pose derived from the parent's cached pose; a query walks up only to check that nothing changed.
 #include "platform/core/Transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -29,20 +29,40 @@ Transform* Transform::Parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Quat Transform::Rotation() const {
+const Transform::WorldPose& Transform::World() const {
+    static uint64_t stamps = 0;
     const Transform* p = Parent();
-    return p ? p->Rotation() * localRotation_ : localRotation_;
+    const WorldPose* pw = p ? &p->World() : nullptr;
+    const uint64_t ps = pw ? pw->stamp : 0;
+    WorldPose& w = world_;
+    if (w.stamp != 0 && w.version == version_ && w.parent == p && w.parentStamp == ps) return w;
+    w.hasMatrix = false;
+    if (pw) {
+        w.position = pw->position + pw->rotation * (pw->scale * localPosition_);
+        w.rotation = pw->rotation * localRotation_;
+        w.scale = pw->scale * localScale_;
+    } else {
+        w.position = localPosition_;
+        w.rotation = localRotation_;
+        w.scale = localScale_;
+    }
+    w.version = version_;
+    w.parent = p;
+    w.parentStamp = ps;
+    w.stamp = ++stamps;
+    return w;
+}
+
+Quat Transform::Rotation() const {
+    return World().rotation;
 }
 
 Vec3 Transform::LossyScale() const {
-    const Transform* p = Parent();
-    return p ? p->LossyScale() * localScale_ : localScale_;
+    return World().scale;
 }
 
 Vec3 Transform::Position() const {
-    const Transform* p = Parent();
-    if (!p) return localPosition_;
-    return p->Position() + p->Rotation() * (p->LossyScale() * localPosition_);
+    return World().position;
 }
 
 void Transform::SetPosition(const Vec3& world) {
@@ -68,10 +88,15 @@ void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
 }
 
 Mat4 Transform::LocalToWorld() const {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.0f), localScale_);
-    const Transform* p = Parent();
-    return p ? p->LocalToWorld() * local : local;
+    const WorldPose& w = World();
+    if (!w.hasMatrix) {
+        const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                           glm::scale(Mat4(1.0f), localScale_);
+        const Transform* p = Parent();
+        world_.matrix = p ? p->LocalToWorld() * local : local;
+        world_.hasMatrix = true;
+    }
+    return w.matrix;
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {

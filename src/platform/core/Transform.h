@@ -1,4 +1,5 @@
-// Position, rotation and scale of a scene object, local to its parent, with world values derived on demand.
+// Position, rotation and scale of a scene object, local to its parent, with world values derived on demand
+// and cached until this transform or one above it changes.
 #pragma once
 
 #include <cstdint>
@@ -70,11 +71,26 @@ public:
     uint32_t Version() const { return version_; }
 
 private:
+    // The world pose, recomputed when the own version, the parent or the parent's pose changed.
+    struct WorldPose {
+        Mat4 matrix{1.0f};  // made on request only (physics and most queries need no matrix)
+        bool hasMatrix = false;
+        Vec3 position{0, 0, 0};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1, 1, 1};
+        uint64_t stamp = 0;  // unique per computed pose; 0: never computed
+        uint64_t parentStamp = 0;
+        const Transform* parent = nullptr;
+        uint32_t version = 0;
+    };
+    const WorldPose& World() const;
+
     GameObject& owner_;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     uint32_t version_ = 0;
+    mutable WorldPose world_;
 };
 
 }  // namespace dw

@@ -23,6 +23,15 @@ bool Input::GetKeyUp(KeyCode key) {
     return s && s->GetKeyUp(key);
 }
 
+bool Input::GetBackDown() {
+    const InputSystem* s = System();
+    return s && s->BackDown();
+}
+bool Input::FocusLost() {
+    const InputSystem* s = System();
+    return s && s->FocusLost();
+}
+
 int Input::TouchCount() {
     const InputSystem* s = System();
     return s ? s->TouchCount() : 0;

@@ -19,6 +19,11 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
 
+    // The back key (Escape, the phone's back key, the gamepad's Start) went down this frame.
+    static bool GetBackDown();
+    // The window lost the input focus this frame.
+    static bool FocusLost();
+
     static int TouchCount();
     static Touch GetTouch(int index);
 

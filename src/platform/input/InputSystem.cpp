@@ -54,6 +54,7 @@ void InputSystem::BeginFrame() {
     mouseUp_.fill(false);
     padDown_.fill(false);
     padUp_.fill(false);
+    focusLost_ = false;
     mousePrevious_ = mousePosition_;
     mouseWheel_ = 0.0f;
 
@@ -192,6 +193,7 @@ void InputSystem::Apply(const InputEvent& e) {
             }
             return;
         case InputEventType::FocusLost:
+            focusLost_ = true;
             ReleaseAll();
             return;
         case InputEventType::FocusGained:

@@ -85,6 +85,13 @@ public:
     float GamepadAxisValue(GamepadAxis axis) const { return padAxis_[static_cast<size_t>(axis)]; }
     bool GetGamepadButton(GamepadButton b) const { return padHeld_[static_cast<size_t>(b)]; }
     bool GetGamepadButtonDown(GamepadButton b) const { return padDown_[static_cast<size_t>(b)]; }
+    // The back key went down this frame: Escape (the phone's back key arrives as Escape) or the
+    // gamepad's Start.
+    bool BackDown() const {
+        return GetKeyDown(KeyCode::Escape) || GetGamepadButtonDown(GamepadButton::Start);
+    }
+    // The window lost the input focus this frame.
+    bool FocusLost() const { return focusLost_; }
 
     // A named axis in -1..1: the strongest of the on-screen stick, the keyboard, the gamepad and
     // (aim axes only) the mouse aim. Unknown names read 0.
@@ -127,6 +134,7 @@ private:
     float mouseWheel_ = 0.0f;
     std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
     bool mouseCaptured_ = false;
+    bool focusLost_ = false;
 
     std::array<float, static_cast<size_t>(GamepadAxis::Count)> padAxis_{};
     std::array<bool, static_cast<size_t>(GamepadButton::Count)> padHeld_{}, padDown_{}, padUp_{};

@@ -10,15 +10,39 @@
 
 namespace dw {
 
+namespace {
+struct MainCache {
+    const World* world = nullptr;
+    uint64_t frame = 0;
+    uint64_t generation = 0;
+    Camera* camera = nullptr;
+};
+MainCache mainCache;
+uint64_t cameraGeneration = 1;  // bumped whenever any camera is switched on or off
+}  // namespace
+
+void Camera::OnActivate() {
+    ++cameraGeneration;
+}
+
+void Camera::OnDeactivate() {
+    ++cameraGeneration;
+}
+
 Camera* Camera::Main() {
     if (!World::HasCurrent()) return nullptr;
+    World& world = World::Current();
+    MainCache& c = mainCache;
+    const uint64_t frame = world.clock().FrameCount();
+    if (c.world == &world && c.frame == frame && c.generation == cameraGeneration) return c.camera;
     static std::vector<GameObject*> tagged;
-    World::Current().FindAllWithTag("MainCamera", tagged);
+    world.FindAllWithTag("MainCamera", tagged);
     Camera* best = nullptr;
     for (GameObject* o : tagged) {
-        Camera* c = o->GetComponent<Camera>();
-        if (c && c->IsActiveAndEnabled() && (!best || c->depth < best->depth)) best = c;
+        Camera* cam = o->GetComponent<Camera>();
+        if (cam && cam->IsActiveAndEnabled() && (!best || cam->depth < best->depth)) best = cam;
     }
+    c = {&world, frame, cameraGeneration, best};
     return best;
 }
 
@@ -28,9 +52,9 @@ float Camera::ScreenAspect() {
 }
 
 Mat4 Camera::ViewMatrix() const {
+    // The inverse of a rotation and a translation: the rotation back, then the position back.
     const Transform& t = transform();
-    const Mat4 world = glm::translate(Mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
-    return glm::inverse(world);
+    return glm::mat4_cast(glm::conjugate(t.Rotation())) * glm::translate(Mat4(1.0f), -t.Position());
 }
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {

@@ -23,8 +23,13 @@ public:
     bool clearColorBuffer = true;        // false: only depth is cleared (overlay cameras)
     uint32_t cullingMask = 0xffffffffu;  // bit n set: objects on layer n are seen and drawn
 
-    // The enabled, active camera tagged "MainCamera" (lowest depth first), or nullptr.
+    // The enabled, active camera tagged "MainCamera" (lowest depth first), or nullptr. Kept for the
+    // frame and looked up again when a camera is switched on or off, or in the next frame (a tag or
+    // depth changed mid-frame shows from the next frame).
     static Camera* Main();
+
+    void OnActivate() override;
+    void OnDeactivate() override;
 
     // Width / height of the screen the camera draws to.
     static float ScreenAspect();

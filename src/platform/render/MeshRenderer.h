@@ -12,9 +12,15 @@ public:
     MeshRenderer() = default;
     MeshRenderer(MeshRef m, const Material& mat) : mesh(std::move(m)), material(mat) {}
     Bounds WorldBounds() const override;
+    // The mesh's box in the object's space (the mesh's own box placed by meshPlacement).
+    Bounds LocalBounds() const;
+    Mat4 MeshToWorld() const;
 
     MeshRef mesh;
     Material material;
+    // Where the mesh sits in the object's space: a shared unit mesh scaled and moved to one part of a
+    // figure, so figures of every size draw from the same few meshes in one batch.
+    Mat4 meshPlacement{1.0f};
 };
 
 }  // namespace dw

@@ -51,6 +51,10 @@ void ParticleSystem::Clear() {
     particles_.clear();
 }
 
+void ParticleSystem::OnCreate() {
+    Reserve();
+}
+
 void ParticleSystem::OnActivate() {
     if (playOnAwake) Play();
 }

@@ -82,6 +82,9 @@ public:
     Color ColorOf(const Particle& p) const;
 
     Bounds WorldBounds() const override;
+    // Room for maxParticles is made here, when the object is first active (pools fill at load), so
+    // playing later allocates nothing.
+    void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;
 

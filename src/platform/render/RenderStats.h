@@ -9,8 +9,9 @@ struct RenderStats {
     int visibleRenderers = 0;  // inside at least one camera
     int drawCalls = 0;         // every draw call of the frame, shadow pass and UI included
     int shadowDrawCalls = 0;
-    int instances = 0;  // mesh instances drawn (all cameras and the shadow pass)
-    int particles = 0;  // live particles simulated
+    int instances = 0;   // mesh instances drawn (all cameras and the shadow pass)
+    long triangles = 0;  // mesh triangles drawn (all cameras and the shadow pass)
+    int particles = 0;   // live particles simulated
 };
 
 }  // namespace dw

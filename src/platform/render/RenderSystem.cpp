@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -52,7 +53,7 @@ void RenderSystem::Gather(GameObject& o, int parent) {
     nodes_.push_back({&o, parent, false, false, false, false});
     for (const auto& c : o.Components()) {
         Component* comp = c.get();
-        if (auto* r = dynamic_cast<Renderer*>(comp)) {
+        if (auto* r = ComponentCast<Renderer>(comp)) {
             nodes_[static_cast<size_t>(self)].hasOwnRenderer = true;
             if (!r->IsActiveAndEnabled()) {
                 r->isVisible = false;
@@ -60,12 +61,12 @@ void RenderSystem::Gather(GameObject& o, int parent) {
             }
             renderers_.push_back(r);
             rendererNodes_.push_back({r, self});
-            if (auto* ps = dynamic_cast<ParticleSystem*>(r)) particleSystems_.push_back(ps);
-        } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
+            if (auto* ps = ComponentCast<ParticleSystem>(r)) particleSystems_.push_back(ps);
+        } else if (auto* cam = ComponentCast<Camera>(comp)) {
             if (cam->IsActiveAndEnabled()) cameras_.push_back(cam);
-        } else if (auto* light = dynamic_cast<Light*>(comp)) {
+        } else if (auto* light = ComponentCast<Light>(comp)) {
             if (light->IsActiveAndEnabled()) lights_.push_back(light);
-        } else if (dynamic_cast<Behaviour*>(comp)) {
+        } else if (ComponentCast<Behaviour>(comp)) {
             nodes_[static_cast<size_t>(self)].hasBehaviour = true;
         }
     }
@@ -157,7 +158,7 @@ void RenderSystem::Deliver() {
         if (!object->ActiveInHierarchy() || object->IsPendingDestroy()) continue;
         const auto& comps = object->Components();
         for (size_t i = 0; i < comps.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(comps[i].get());
+            auto* b = ComponentCast<Behaviour>(comps[i].get());
             if (!b || !b->IsActiveAndEnabled()) continue;
             if (visible)
                 b->OnVisible();

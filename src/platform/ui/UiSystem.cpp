@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/app/Application.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
@@ -123,9 +124,9 @@ void UiSystem::Visit(GameObject& o, const Node& parent, bool isRoot, const Node&
     UiElement* elems[kMaxElementsPerObject];
     size_t count = 0;
     for (const auto& c : o.Components()) {
-        if (!rt) rt = dynamic_cast<RectTransform*>(c.get());
+        if (!rt) rt = ComponentCast<RectTransform>(c.get());
         if (count < kMaxElementsPerObject && c->IsActiveAndEnabled()) {
-            if (auto* e = dynamic_cast<UiElement*>(c.get())) elems[count++] = e;
+            if (auto* e = ComponentCast<UiElement>(c.get())) elems[count++] = e;
         }
     }
 

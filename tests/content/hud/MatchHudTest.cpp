@@ -43,9 +43,10 @@ bool Overlap(const UiRect& a, const UiRect& b) {
 }
 
 TEST(MatchHud, NothingOverlapsFromASquareScreenToAWidePhone) {
-    const char* parts[] = {"HealthSlider",   "CoinCounter",  "SurvivalTimer", "WaveTitle", "ZombiesRemaining",
-                           "RemainingLabel", "KillLabel",    "KillCounter",   "MoveStick", "FireStick",
-                           "BulletCount",    "ReloadButton", "CoinIcon"};
+    const char* parts[] = {"HealthSlider",     "CoinCounter",    "SurvivalTimer", "WaveTitle",
+                           "ZombiesRemaining", "RemainingLabel", "KillLabel",     "KillCounter",
+                           "MoveStick",        "FireStick",      "BulletCount",   "ReloadButton",
+                           "CoinIcon",         "PauseButton"};
     struct Screen {
         int w, h;
     } screens[] = {{800, 800}, {1024, 768}, {1280, 720}, {2340, 1080}};

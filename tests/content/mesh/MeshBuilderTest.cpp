@@ -150,5 +150,24 @@ TEST(MeshBuilderTest, DegenerateInputAddsNothing) {
     EXPECT_EQ(b.TriangleCount(), 0u);
 }
 
+// Shared meshes: the same name and triangles give the one mesh; any difference gives its own.
+TEST(MeshBuilderTest, BuildSharedHandsOutOneMeshPerNameAndShape) {
+    auto box = [](float size, const char* name) {
+        return MeshBuilder().Box({0, 0, 0}, Vec3(size)).BuildShared(name);
+    };
+    const MeshRef first = box(0.3f, "SharedTestBox");
+    EXPECT_EQ(box(0.3f, "SharedTestBox"), first);
+    EXPECT_NE(box(0.31f, "SharedTestBox"), first) << "another size";
+    EXPECT_NE(box(0.3f, "SharedTestOther"), first) << "another name";
+    const MeshRef coloured =
+        MeshBuilder().SetColor({1, 0, 0, 1}).Box({0, 0, 0}, Vec3(0.3f)).BuildShared("SharedTestBox");
+    EXPECT_NE(coloured, first) << "other vertex colours";
+    EXPECT_EQ(first->Data().indices.size(), 36u);
+    MeshBuilder b;
+    b.Box({0, 0, 0}, Vec3(0.3f));
+    EXPECT_EQ(b.BuildShared("SharedTestBox"), first);
+    EXPECT_EQ(b.VertexCount(), 0u) << "the builder is empty afterwards, as after Build";
+}
+
 }  // namespace
 }  // namespace dw

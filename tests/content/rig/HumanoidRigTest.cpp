@@ -62,6 +62,32 @@ TEST_F(RigFixture, BonesHaveMeshesAndEveryClipTrackFindsItsBone) {
                 1e-3f);
 }
 
+// Every segment is the one shared box, placed on its bone's box, so figures of any size batch together.
+TEST_F(RigFixture, SegmentsShareOneBoxPlacedOnTheirBones) {
+    HumanoidRig::Params big;
+    big.name = "Big";
+    big.height = 1.3f;
+    big.shoulderWidth = 1.4f;
+    GameObject* other = HumanoidRig::Build(tw.world(), big);
+    std::vector<MeshRenderer*> mine, theirs;
+    hero->GetComponentsInChildren(mine);
+    other->GetComponentsInChildren(theirs);
+    ASSERT_EQ(mine.size(), theirs.size());
+    for (size_t i = 0; i < mine.size(); ++i) {
+        EXPECT_EQ(mine[i]->mesh, theirs[i]->mesh) << mine[i]->gameObject().name;
+        const Bounds a = mine[i]->LocalBounds(), b = theirs[i]->LocalBounds();
+        EXPECT_GT(a.extents.y, 0.0f) << mine[i]->gameObject().name;
+        EXPECT_GT(b.extents.y, a.extents.y) << "the taller figure's segments are longer";
+        // World bounds follow the bone: the head's box is around the head bone, above the hips.
+        const Bounds w = mine[i]->WorldBounds();
+        EXPECT_NEAR(w.extents.y, a.extents.y, 1e-4f) << "rest pose: bones are unrotated";
+    }
+    const Bounds head =
+        hero->transform().Find(HumanoidRig::kHead)->gameObject().GetComponent<MeshRenderer>()->WorldBounds();
+    EXPECT_GT(head.Min().y, 1.4f);
+    EXPECT_LT(head.Max().y, 2.0f);
+}
+
 TEST_F(RigFixture, HeroWalksOnForwardAndReactsToTriggers) {
     anim->SetController(HumanoidAnimations::Hero());
     tw.Seconds(0.5);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "content/ProgressRecord.h"
-#include "content/SceneCatalog.h"
 #include "content/scenes/ResultsPreviewScene.h"
 #include "content/scenes/ResultsScene.h"
 #include "match/Counter.h"
@@ -32,7 +31,11 @@ protected:
     void SetUp() override {
         Application::SetScreen(1280, 720, false);
         backend_.InstallSystems(tw_.world());
-        SceneCatalog::RegisterAll(tw_.world());
+        // The scenes this suite plays; the menu (scene 2) is left out, so a build without it can be
+        // shown, and added by the test that needs it.
+        tw_->RegisterScene(ResultsScene::kBuildIndex, "Results", ResultsScene::Build);
+        tw_->RegisterScene(ResultsPreviewScene::kWaveBuildIndex, "ResultsPreview",
+                           ResultsPreviewScene::BuildWave);
         tw_->RegisterScene(kStubMap, "StubMap", [](World& w) {
             ProgressRecord::Ensure(w);
             w.CreateObject("StubMapRoot");

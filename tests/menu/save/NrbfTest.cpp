@@ -257,7 +257,7 @@ std::vector<Variant> Variants() {
              m.Header().Library(2);
              ClassHead(m, "HeroData", {"heroBuy", "heroSelected"}, {{2, 0}, {2, 0}});
              // Object-typed members carry no additional type information.
-             m.bytes.resize(m.bytes.size() - 6);
+             m.bytes.erase(m.bytes.end() - 6, m.bytes.end());
              m.I32(2).Reference(3).Reference(4);
              return m.BoolArray(3, kBuy).BoolArray(4, kSel).End().bytes;
          }},

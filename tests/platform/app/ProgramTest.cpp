@@ -125,15 +125,17 @@ TEST(Program, HeadlessRunWritesTheReport) {
     test::TempDir dir;
     const std::string report = dir.path() + "/r.json";
     int code = 0;
-    const std::string out = RunProgram(
-        "--headless --frames 600 --seed 3 --data-dir " + dir.path() + "/data --report " + report, code);
+    const std::string out = RunProgram("--headless --scene CoreDemo --frames 600 --seed 3 --data-dir " +
+                                           dir.path() + "/data --report " + report,
+                                       code);
     ASSERT_EQ(code, 0) << out;
     std::ifstream f(report);
     std::stringstream s;
     s << f.rdbuf();
     const std::string json = s.str();
-    for (const char* key : {"\"scene\": 0", "\"frames\": 600", "\"scaled_seconds\": 10", "\"wall_seconds\"",
-                            "\"frame_ms_median\"", "\"frame_ms_p99\"", "\"peak_rss_mb\""}) {
+    for (const char* key :
+         {"\"scene\": 16", "\"scenes\": [16]", "\"frames\": 600", "\"scaled_seconds\": 10",
+          "\"wall_seconds\"", "\"frame_ms_median\"", "\"frame_ms_p99\"", "\"peak_rss_mb\""}) {
         EXPECT_NE(json.find(key), std::string::npos) << key << " in " << json;
     }
     EXPECT_NE(out.find("warm-up routine finished"), std::string::npos) << out;
@@ -233,7 +235,7 @@ const RefusalCase kRefusals[] = {
      "cannot be created"},
     {"TinyFrameTime", [](const std::string&) { return std::string("--frame-time 1e-50"); }, "--frame-time"},
     {"UnknownSceneName", [](const std::string&) { return std::string("--scene Nowhere"); }, "4 Map1"},
-    {"UnknownSceneIndex", [](const std::string&) { return std::string("--scene 999"); }, "0 CoreDemo"},
+    {"UnknownSceneIndex", [](const std::string&) { return std::string("--scene 999"); }, "0 Intro"},
 };
 
 class StartUpRefusal : public ::testing::TestWithParam<RefusalCase> {};
@@ -255,18 +257,31 @@ TEST_P(StartUpRefusal, ExitsTwoAtOnceAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(Arguments, StartUpRefusal, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Program, StartsAtTheIntroAndReportsTheScenesEntered) {
+    test::TempDir dir;
+    const std::string report = dir.path() + "/r.json";
+    int code = 0;
+    // 900 frames of 1/60 s: three seconds of logo, the boot scene for one second, then the menu.
+    const std::string out =
+        RunProgram("--headless --frames 900 --data-dir " + dir.path() + "/data --report " + report, code);
+    ASSERT_EQ(code, 0) << out;
+    const std::string json = ReadFile(report);
+    EXPECT_NE(json.find("\"scenes\": [0,1,2]"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"scene\": 2"), std::string::npos) << json;
+}
+
 TEST(Program, ScenesAreListedAndReachableByName) {
     int code = 0;
     const std::string help = RunProgram("--help", code);
     EXPECT_EQ(code, 0);
-    for (const char* line : {"0    CoreDemo", "4    Map1", "9    StreetDemo"})
+    for (const char* line : {"0    Intro", "2    MainMenu", "4    Map1", "16   CoreDemo"})
         EXPECT_NE(help.find(line), std::string::npos) << line << " in " << help;
     test::TempDir dir;
     const std::string report = dir.path() + "/r.json";
     RunProgram("--headless --scene CoreDemo --frames 2 --data-dir " + dir.path() + " --report " + report,
                code);
     EXPECT_EQ(code, 0);
-    EXPECT_NE(ReadFile(report).find("\"scene\": 0"), std::string::npos);
+    EXPECT_NE(ReadFile(report).find("\"scene\": 16"), std::string::npos);
 }
 
 TEST(Program, AnUnusableDefaultDataFolderIsSaidOnceAndTheRunGoesOn) {

@@ -61,6 +61,70 @@ TEST(Transform, WorldPoseThroughHierarchy) {
     EXPECT_EQ(child->transform().Find(""), &child->transform());
 }
 
+// The world pose of a grandchild read once, then read again after one change anywhere above it (or to
+// it): it always tells the new pose, never the one read before.
+TEST(Transform, WorldPoseFollowsEveryChangeAboveAfterItWasRead) {
+    struct Change {
+        const char* what;
+        void (*apply)(GameObject* top, GameObject* middle, GameObject* leaf, GameObject* spare);
+        Vec3 position;  // the leaf's world position afterwards
+    };
+    const Change changes[] = {
+        {"top moved",
+         [](GameObject* t, GameObject*, GameObject*, GameObject*) {
+             t->transform().SetPosition({5, 0, 0});
+         },
+         {5, 1, 1}},
+        {"top turned",
+         [](GameObject* t, GameObject*, GameObject*, GameObject*) {
+             t->transform().SetEulerAngles({0, 90, 0});
+         },
+         {1, 1, 0}},
+        {"top scaled",
+         [](GameObject* t, GameObject*, GameObject*, GameObject*) { t->transform().SetLocalScale(Vec3(2)); },
+         {0, 2, 2}},
+        {"middle moved",
+         [](GameObject*, GameObject* m, GameObject*, GameObject*) {
+             m->transform().SetLocalPosition({0, 3, 0});
+         },
+         {0, 3, 1}},
+        {"leaf moved",
+         [](GameObject*, GameObject*, GameObject* l, GameObject*) {
+             l->transform().SetLocalPosition({0, 0, 4});
+         },
+         {0, 1, 4}},
+        {"leaf moved to another parent, local kept",
+         [](GameObject*, GameObject*, GameObject* l, GameObject* s) { l->SetParent(s, false); },
+         {7, 0, 1}},
+        {"middle moved to another parent, local kept",
+         [](GameObject*, GameObject* m, GameObject*, GameObject* s) { m->SetParent(s, false); },
+         {7, 1, 1}},
+        {"middle unparented, local kept",
+         [](GameObject* t, GameObject* m, GameObject*, GameObject*) {
+             t->transform().SetPosition({9, 9, 9});
+             m->SetParent(nullptr, false);
+         },
+         {0, 1, 1}},
+    };
+    for (const Change& c : changes) {
+        test::TestWorld tw;
+        GameObject* top = tw.Make("top");
+        GameObject* middle = tw.Make("middle", top);
+        GameObject* leaf = tw.Make("leaf", middle);
+        GameObject* spare = tw.Make("spare");
+        spare->transform().SetPosition({7, 0, 0});
+        middle->transform().SetLocalPosition({0, 1, 0});
+        leaf->transform().SetLocalPosition({0, 0, 1});
+        ExpectNear(leaf->transform().Position(), {0, 1, 1});  // read: the pose is now known
+        (void)leaf->transform().LocalToWorld();
+        c.apply(top, middle, leaf, spare);
+        SCOPED_TRACE(c.what);
+        ExpectNear(leaf->transform().Position(), c.position);
+        ExpectNear(Vec3(leaf->transform().LocalToWorld()[3]), c.position);
+        ExpectNear(leaf->transform().TransformPoint({0, 0, 0}), c.position);
+    }
+}
+
 TEST(Transform, FindByPath) {
     test::TestWorld tw;
     GameObject* root = tw.Make("root");

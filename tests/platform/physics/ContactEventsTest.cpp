@@ -1,6 +1,8 @@
 // Contact and trigger events: who hears them, how often, and what happens when a side goes away.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "PhysicsTestSupport.h"
@@ -203,6 +205,148 @@ TEST(ContactEvents, StaticAgainstStaticNeverReports) {
     w.StaticBox("B", {0.5f, 0, 0}, {1, 1, 1});
     w.Frames(3);
     EXPECT_TRUE(aLog->log.empty());
+}
+
+// ---- a side leaving in its own begin hook ------------------------------------------------------
+
+enum class Leave { Itself, TheOther, DestroyTheOther };
+
+// Opening and closing events heard by one side, kept by the test so they outlive the object.
+struct Heard {
+    int opened = 0, closed = 0;
+    std::vector<std::string> order;  // "open" / "close"
+};
+
+// Counts what its object hears; the acting one also makes a side leave on its first opening event,
+// as a projectile recycles itself on its first hit.
+class Leaver : public Behaviour {
+public:
+    Heard* heard = nullptr;
+    bool acts = false;
+    Leave leave = Leave::Itself;
+    GameObject* otherSide = nullptr;
+
+    void OnContactBegin(const Contact&) override { Open(); }
+    void OnTriggerEnter(Collider&) override { Open(); }
+    void OnContactEnd(const Contact&) override { Close(); }
+    void OnTriggerExit(Collider&) override { Close(); }
+
+private:
+    void Open() {
+        ++heard->opened;
+        heard->order.push_back("open");
+        if (!acts) return;
+        acts = false;
+        if (leave == Leave::Itself) gameObject().SetActive(false);
+        if (leave == Leave::TheOther) otherSide->SetActive(false);
+        if (leave == Leave::DestroyTheOther) world().Destroy(otherSide);
+    }
+    void Close() {
+        ++heard->closed;
+        heard->order.push_back("close");
+    }
+};
+
+struct LeaveCase {
+    const char* name;
+    bool actorFirst;  // the acting side's collider was created before the other's
+    Leave leave;
+    bool trigger;  // the acting side is a trigger volume
+    // What each side has heard once the frame is over and two more have run.
+    int actorOpened, actorClosed, otherOpened, otherClosed;
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LeaveInOwnHook : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(LeaveInOwnHook, EverySideStillInTheWorldHearsTheBeginThenThePairEnds) {
+    const LeaveCase& c = GetParam();
+    PhysicsWorld w;
+    Heard actorHeard, otherHeard;
+    auto makeActor = [&] {
+        GameObject* o = w.BodyBox("Actor", {0, 0, 0}, {1, 1, 1}, true);
+        o->GetComponent<BoxCollider>()->SetIsTrigger(c.trigger);
+        return o;
+    };
+    auto makeOther = [&] { return w.BodyBox("Other", {0.5f, 0, 0}, {1, 1, 1}, true); };
+    GameObject* actor = c.actorFirst ? makeActor() : nullptr;
+    GameObject* other = makeOther();
+    if (!actor) actor = makeActor();
+    ASSERT_EQ(actor->GetComponent<BoxCollider>()->Serial() < other->GetComponent<BoxCollider>()->Serial(),
+              c.actorFirst);
+    auto* a = actor->AddComponent<Leaver>();
+    a->heard = &actorHeard;
+    a->acts = true;
+    a->leave = c.leave;
+    a->otherSide = other;
+    other->AddComponent<Leaver>()->heard = &otherHeard;
+    const Ref<GameObject> otherRef(other);
+
+    w.Frames(3);
+    EXPECT_EQ(actorHeard.opened, c.actorOpened);
+    EXPECT_EQ(actorHeard.closed, c.actorClosed);
+    EXPECT_EQ(otherHeard.opened, c.otherOpened);
+    EXPECT_EQ(otherHeard.closed, c.otherClosed);
+    for (const Heard* h : {&actorHeard, &otherHeard})
+        if (!h->order.empty()) {
+            EXPECT_EQ(h->order.front(), "open") << "never an end before its begin";
+        }
+    EXPECT_EQ(static_cast<bool>(otherRef), c.leave != Leave::DestroyTheOther);
+}
+
+// Actor leaving itself: the other side always hears begin then end, whichever was made first.
+// Actor switching the other off: the other hears the begin only when its turn came first (then,
+// as the leaving side, nothing more); the actor hears begin and end.
+constexpr LeaveCase kLeaveCases[] = {
+    {"ContactActorFirstLeavesItself", true, Leave::Itself, false, 1, 0, 1, 1},
+    {"ContactActorSecondLeavesItself", false, Leave::Itself, false, 1, 0, 1, 1},
+    {"ContactActorFirstSwitchesOffTheOther", true, Leave::TheOther, false, 1, 1, 0, 0},
+    {"ContactActorSecondSwitchesOffTheOther", false, Leave::TheOther, false, 1, 1, 1, 0},
+    {"ContactActorFirstDestroysTheOther", true, Leave::DestroyTheOther, false, 1, 1, 0, 0},
+    {"ContactActorSecondDestroysTheOther", false, Leave::DestroyTheOther, false, 1, 1, 1, 0},
+    {"TriggerActorFirstLeavesItself", true, Leave::Itself, true, 1, 0, 1, 1},
+    {"TriggerActorSecondLeavesItself", false, Leave::Itself, true, 1, 0, 1, 1},
+    {"TriggerActorFirstSwitchesOffTheOther", true, Leave::TheOther, true, 1, 1, 0, 0},
+    {"TriggerActorSecondSwitchesOffTheOther", false, Leave::TheOther, true, 1, 1, 1, 0},
+    {"TriggerActorFirstDestroysTheOther", true, Leave::DestroyTheOther, true, 1, 1, 0, 0},
+    {"TriggerActorSecondDestroysTheOther", false, Leave::DestroyTheOther, true, 1, 1, 1, 0},
+};
+INSTANTIATE_TEST_SUITE_P(CreationOrders, LeaveInOwnHook, ::testing::ValuesIn(kLeaveCases),
+                         [](const ::testing::TestParamInfo<LeaveCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+// A projectile made before its target recycles itself on the hit: the target still takes the hit.
+class Projectile : public Behaviour {
+public:
+    void OnContactBegin(const Contact&) override { gameObject().SetActive(false); }
+};
+class Target : public Behaviour {
+public:
+    int hits = 0;
+    void OnContactBegin(const Contact& c) override { hits += c.gameObject->name == "Bullet"; }
+};
+
+TEST(ContactEvents, PooledProjectileMadeBeforeItsTargetStillHitsIt) {
+    PhysicsWorld w;
+    GameObject* bullet = w.BodyBox("Bullet", {-3, 0, 0}, {0.2f, 0.2f, 0.2f}, false, 0.05f);
+    bullet->GetComponent<Rigidbody>()->SetUseGravity(false);
+    bullet->AddComponent<Projectile>();
+    bullet->SetActive(false);
+    GameObject* zombie = w.BodyBox("Zombie", {0, 0, 0}, {1, 2, 1}, true);
+    auto* target = zombie->AddComponent<Target>();
+    w.Frame();
+    for (int shot = 1; shot <= 3; ++shot) {
+        bullet->transform().SetPosition({-3, 0, 0});
+        bullet->SetActive(true);
+        bullet->GetComponent<Rigidbody>()->SetVelocity({30, 0, 0});
+        w.Frames(15);
+        EXPECT_FALSE(bullet->ActiveSelf()) << "recycled on the hit, shot " << shot;
+        EXPECT_EQ(target->hits, shot);
+    }
 }
 
 }  // namespace

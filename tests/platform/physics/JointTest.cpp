@@ -1,6 +1,10 @@
 // A ragdoll chain: kinematic while animated, falling once dynamic, joints holding their limits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "PhysicsTestSupport.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/ConeTwistJoint.h"
@@ -91,6 +95,43 @@ TEST(Joints, DynamicRagdollFallsToTheGround) {
         EXPECT_GT(b->transform().Position().y, -0.05f) << b->name << " stays above the ground";
     }
     EXPECT_LT(c.bones[0]->transform().Position().x, 0.0f) << "pushed away from the blast";
+}
+
+// Names of the objects bone 0 of a folded chain has begun a contact with.
+std::vector<std::string> ContactsOfFirstBone(bool lastBoneJoined, bool otherChainNearby) {
+    PhysicsWorld w;
+    Chain c = MakeChain(w, {0, 3, 0}, 180.0f);
+    // Folded in a zigzag: bone 2 lies along bone 0, as a ragdoll's forearm lies on its hip.
+    c.bones[1]->transform().SetLocalRotation(EulerToQuat({0, 0, 175}));
+    c.bones[2]->transform().SetLocalRotation(EulerToQuat({0, 0, -175}));
+    if (!lastBoneJoined) c.bones[2]->GetComponent<HingeJoint>()->SetEnabled(false);
+    if (otherChainNearby) {
+        Chain other = MakeChain(w, {0.1f, 3, 0}, 30.0f);
+        for (GameObject* b : other.bones) b->name = "Other" + b->name;
+    }
+    auto* log = c.bones[0]->AddComponent<EventRecorder>();
+    w.Frames(3);
+    std::vector<std::string> names;
+    for (const auto& e : log->log)
+        if (e.kind == "begin") names.push_back(e.other);
+    return names;
+}
+
+bool Has(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST(Joints, BonesOfOneSkeletonNeverTouchEachOtherButTouchOtherSkeletons) {
+    const std::vector<std::string> joined = ContactsOfFirstBone(true, false);
+    EXPECT_FALSE(Has(joined, "Bone1")) << "linked by a joint";
+    EXPECT_FALSE(Has(joined, "Bone2")) << "linked through bone 1";
+    const std::vector<std::string> loose = ContactsOfFirstBone(false, false);
+    EXPECT_TRUE(Has(loose, "Bone2")) << "a free body lying on the bone touches it";
+    EXPECT_FALSE(Has(loose, "Bone1"));
+
+    const std::vector<std::string> crowd = ContactsOfFirstBone(true, true);
+    EXPECT_TRUE(Has(crowd, "OtherBone0")) << "bones of another skeleton still touch";
+    EXPECT_FALSE(Has(crowd, "Bone2"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Bullet behind the engine's physics API: structure built lazily, one fixed step per call, events by diff.
+// Bullet behind the engine's physics API: set-up, colliders, bodies and joints entering and leaving the
+// world, the structure built lazily from them, and the body operations.
 #include "platform/backend/bullet/BulletPhysicsSystem.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -6,196 +7,25 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Behaviour.h"
+#include "platform/backend/bullet/BulletPhysicsShared.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/ConeTwistJoint.h"
-#include "platform/physics/Contact.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/MeshCollider.h"
-#include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
 namespace dw {
 
+using namespace bullet;
+
 std::unique_ptr<PhysicsSystem> CreatePhysicsSystem() {
     return std::make_unique<BulletPhysicsSystem>();
 }
-
-namespace {
-
-using ObjectInfo = BulletPhysicsSystem::ObjectInfo;
-
-constexpr float kContactSlop = 0.005f;  // metres of separation still counted as touching
-constexpr float kSkin = 0.01f;          // gap the character move keeps from walls
-constexpr float kSleepAfter = 0.5f;     // seconds at rest before a body sleeps
-
-btVector3 B(const Vec3& v) {
-    return {v.x, v.y, v.z};
-}
-Vec3 G(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-btQuaternion B(const Quat& q) {
-    return {q.x, q.y, q.z, q.w};
-}
-Quat G(const btQuaternion& q) {
-    return Quat(q.w(), q.x(), q.y(), q.z());
-}
-btTransform B(const Vec3& p, const Quat& q) {
-    return btTransform(B(q), B(p));
-}
-
-float MaxAbs(float a, float b) {
-    return std::max(std::fabs(a), std::fabs(b));
-}
-
-// World position, rotation and scale in one walk down the hierarchy (Transform's getters each
-// walk up again, which is quadratic in depth for ragdoll bones).
-void WorldPose(const Transform& t, Vec3& pos, Quat& rot, Vec3* scale = nullptr) {
-    const Transform* chain[64];
-    int n = 0;
-    for (const Transform* c = &t; c && n < 64; c = c->Parent()) chain[n++] = c;
-    Vec3 p(0), sc(1);
-    Quat q(1, 0, 0, 0);
-    for (int i = n - 1; i >= 0; --i) {
-        const Transform* c = chain[i];
-        p = p + q * (sc * c->LocalPosition());
-        q = q * c->LocalRotation();
-        sc = sc * c->LocalScale();
-    }
-    pos = p;
-    rot = q;
-    if (scale) *scale = sc;
-}
-
-const ObjectInfo* InfoOf(const btCollisionObject* o) {
-    return static_cast<const ObjectInfo*>(o->getUserPointer());
-}
-
-float Volume(const Collider& c, const Vec3& s) {
-    switch (c.Shape()) {
-        case ColliderShape::Box: {
-            const Vec3 e = static_cast<const BoxCollider&>(c).Size() * glm::abs(s);
-            return e.x * e.y * e.z;
-        }
-        case ColliderShape::Sphere: {
-            const float r = static_cast<const SphereCollider&>(c).Radius() *
-                            std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-            return 4.18879f * r * r * r;
-        }
-        case ColliderShape::Capsule: {
-            const auto& k = static_cast<const CapsuleCollider&>(c);
-            const int a = k.Direction();
-            const float r = k.Radius() * MaxAbs(s[(a + 1) % 3], s[(a + 2) % 3]);
-            const float h = std::max(k.Height() * std::fabs(s[a]) - 2 * r, 0.0f);
-            return 3.14159f * r * r * h + 4.18879f * r * r * r;
-        }
-        case ColliderShape::Mesh:
-            return 0.0f;
-    }
-    return 0.0f;
-}
-
-// The filter between broadphase pairs: layers, no static pairs, no pairs inside one body.
-struct PairFilter : btOverlapFilterCallback {
-    const PhysicsSystem* system;
-    explicit PairFilter(const PhysicsSystem* s) : system(s) {}
-    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
-        auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
-        const ObjectInfo* a = InfoOf(o0);
-        const ObjectInfo* b = InfoOf(o1);
-        if (!a || !b) return true;  // query objects
-        if (!a->body && !b->body) return false;
-        if (a->body && a->body == b->body) return false;
-        if (!system->LayersCollide(a->layer, b->layer)) return false;
-        // Without a dynamic side a pair only matters for its events: with nobody to hear them
-        // (animated ragdoll bones against each other or the city) it is skipped entirely.
-        const bool aDynamic = a->body && !a->body->kinematic, bDynamic = b->body && !b->body->kinematic;
-        if (!aDynamic && !bDynamic) return HasListener(*a) || HasListener(*b);
-        return true;
-    }
-    static bool ObjectListens(const GameObject& o) {
-        for (const auto& c : o.Components()) {
-            if (dynamic_cast<const Behaviour*>(c.get())) return true;
-        }
-        return false;
-    }
-    // Asked per overlap per step, so the answer is kept until the body's shape is rebuilt.
-    static bool HasListener(const BulletPhysicsSystem::ObjectInfo& info) {
-        if (info.listens < 0) info.listens = ComputeListener(info) ? 1 : 0;
-        return info.listens != 0;
-    }
-    static bool ComputeListener(const BulletPhysicsSystem::ObjectInfo& info) {
-        if (info.collider && ObjectListens(info.collider->comp->gameObject())) return true;
-        if (!info.body) return false;
-        if (ObjectListens(info.body->comp->gameObject())) return true;
-        for (const BulletPhysicsSystem::Shape* s : info.body->solids) {
-            if (ObjectListens(s->comp->gameObject())) return true;
-        }
-        return false;
-    }
-};
-
-// Does a query consider this object? Layer mask and trigger flag.
-bool QueryAccepts(const btCollisionObject* o, uint32_t mask, bool triggers) {
-    const ObjectInfo* info = InfoOf(o);
-    if (!info) return false;
-    if (info->layer >= 0 && info->layer < 32 && !((mask >> info->layer) & 1u)) return false;
-    if (!triggers && info->collider && info->collider->comp->IsTrigger()) return false;
-    return true;
-}
-
-// The collider behind an object and a compound child index.
-Collider* ColliderAt(const btCollisionObject* o, int child) {
-    const ObjectInfo* info = InfoOf(o);
-    if (!info) return nullptr;
-    if (info->collider) return info->collider->comp;
-    if (info->body) {
-        const auto& solids = info->body->solids;
-        if (solids.empty()) return nullptr;
-        if (child < 0 || child >= static_cast<int>(solids.size())) child = 0;
-        return solids[static_cast<size_t>(child)]->comp;
-    }
-    return nullptr;
-}
-
-BulletPhysicsSystem::Shape* ShapeAt(const btCollisionObject* o, int child) {
-    const ObjectInfo* info = InfoOf(o);
-    if (!info) return nullptr;
-    if (info->collider) return info->collider;
-    if (info->body && !info->body->solids.empty()) {
-        const auto& solids = info->body->solids;
-        if (child < 0 || child >= static_cast<int>(solids.size())) child = 0;
-        return solids[static_cast<size_t>(child)];
-    }
-    return nullptr;
-}
-
-struct WakeCallback : btBroadphaseAabbCallback {
-    bool process(const btBroadphaseProxy* proxy) override {
-        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (btRigidBody* rb = btRigidBody::upcast(o); rb && !rb->isStaticOrKinematicObject())
-            rb->activate(true);
-        return true;
-    }
-};
-
-}  // namespace
-
-struct BulletPhysicsSystem::JointRec {
-    Joint* comp = nullptr;
-    std::unique_ptr<btTypedConstraint> constraint;
-    Body* a = nullptr;
-    Body* b = nullptr;
-    bool framesTaken = false;
-    btTransform frameA, frameB;  // in the body objects' frames (before the centre-of-mass shift)
-};
 
 // ---- set-up ------------------------------------------------------------------------------
 
@@ -208,7 +38,7 @@ BulletPhysicsSystem::BulletPhysicsSystem() {
                                                        config_.get());
     filter_ = std::make_unique<PairFilter>(this);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
-    world_->setGravity(B(gravity_));
+    world_->setGravity(ToBt(gravity_));
     world_->setForceUpdateAllAabbs(false);
     world_->getSolverInfo().m_numIterations =
         10;  // Bullet's default holds the ragdoll joint limits; 15 cost half again the solver time
@@ -246,14 +76,16 @@ BulletPhysicsSystem::~BulletPhysicsSystem() {
         SystemSlot(*b->comp) = nullptr;
         delete b;
     }
+    for (Shape* s : freeShapes_) delete s;
+    for (Body* b : freeBodies_) delete b;
 }
 
 void BulletPhysicsSystem::SetGravity(const Vec3& g) {
     gravity_ = g;
-    world_->setGravity(B(g));
+    world_->setGravity(ToBt(g));
     for (Body* b : bodies_) {
         if (!b->kinematic && b->comp->UseGravity()) {
-            b->rb->setGravity(B(g));
+            b->rb->setGravity(ToBt(g));
             b->rb->activate(true);
         }
     }
@@ -270,7 +102,15 @@ void BulletPhysicsSystem::SceneActivating(Scene&) {
 
 void BulletPhysicsSystem::AddCollider(Collider& c) {
     if (Handle(c)) return;
-    auto* s = new Shape();
+    // Records of colliders that left are reused: pooled objects come and go without allocating.
+    Shape* s = nullptr;
+    if (freeShapes_.empty()) {
+        s = new Shape();
+    } else {
+        s = freeShapes_.back();
+        freeShapes_.pop_back();
+        *s = Shape();
+    }
     s->comp = &c;
     s->index = colliders_.size();
     colliders_.push_back(s);
@@ -293,7 +133,10 @@ void BulletPhysicsSystem::RemoveCollider(Collider& c) {
     colliders_.pop_back();
     Handle(c) = nullptr;
     SetAttached(c, nullptr);
-    delete s;
+    s->shape.reset();
+    s->mesh.reset();
+    s->comp = nullptr;
+    freeShapes_.push_back(s);
 }
 
 void BulletPhysicsSystem::ColliderChanged(Collider& c) {
@@ -305,7 +148,17 @@ void BulletPhysicsSystem::ColliderChanged(Collider& c) {
 
 void BulletPhysicsSystem::AddBody(Rigidbody& r) {
     if (Handle(r)) return;
-    auto* b = new Body();
+    Body* b = nullptr;
+    if (freeBodies_.empty()) {
+        b = new Body();
+    } else {
+        b = freeBodies_.back();
+        freeBodies_.pop_back();
+        std::vector<Shape*> solids = std::move(b->solids);  // keeps its capacity
+        *b = Body();
+        b->solids = std::move(solids);
+        b->solids.clear();
+    }
     b->comp = &r;
     b->compound = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo ci(0.0f, nullptr, b->compound.get());
@@ -324,12 +177,12 @@ void BulletPhysicsSystem::AddBody(Rigidbody& r) {
     structureDirty_ = orderDirty_ = true;
     const Vec3 p = r.transform().Position();
     const Quat q = r.transform().Rotation();
-    b->rb->setWorldTransform(B(p, q));
-    b->rb->setInterpolationWorldTransform(B(p, q));
+    b->rb->setWorldTransform(ToBt(p, q));
+    b->rb->setInterpolationWorldTransform(ToBt(p, q));
     ApplyBodySettings(*b, false);
     if (!b->kinematic) {
-        b->rb->setLinearVelocity(B(PendingVelocity(r, false)));
-        b->rb->setAngularVelocity(B(PendingVelocity(r, true)));
+        b->rb->setLinearVelocity(ToBt(PendingVelocity(r, false)));
+        b->rb->setAngularVelocity(ToBt(PendingVelocity(r, true)));
     }
 }
 
@@ -359,7 +212,10 @@ void BulletPhysicsSystem::RemoveBody(Rigidbody& r) {
     bodies_.pop_back();
     writeOrder_.erase(std::remove(writeOrder_.begin(), writeOrder_.end(), b), writeOrder_.end());
     Handle(r) = nullptr;
-    delete b;
+    b->rb.reset();
+    b->compound.reset();
+    b->comp = nullptr;
+    freeBodies_.push_back(b);
     structureDirty_ = true;
 }
 
@@ -423,7 +279,7 @@ void BulletPhysicsSystem::BuildShape(Shape& s) {
         case ColliderShape::Box: {
             const Vec3 half =
                 glm::max(static_cast<const BoxCollider&>(c).Size() * glm::abs(scale) * 0.5f, Vec3(0.001f));
-            s.shape = std::make_unique<btBoxShape>(B(half));
+            s.shape = std::make_unique<btBoxShape>(ToBt(half));
             break;
         }
         case ColliderShape::Sphere: {
@@ -453,8 +309,8 @@ void BulletPhysicsSystem::BuildShape(Shape& s) {
                 for (size_t i = 0; i + 2 < d->indices.size(); i += 3) {
                     const uint32_t i0 = d->indices[i], i1 = d->indices[i + 1], i2 = d->indices[i + 2];
                     if (i0 >= n || i1 >= n || i2 >= n) continue;
-                    mesh->addTriangle(B(d->positions[i0] * scale), B(d->positions[i1] * scale),
-                                      B(d->positions[i2] * scale), true);
+                    mesh->addTriangle(ToBt(d->positions[i0] * scale), ToBt(d->positions[i1] * scale),
+                                      ToBt(d->positions[i2] * scale), true);
                 }
             }
             if (mesh->getNumTriangles() == 0) {
@@ -517,7 +373,7 @@ void BulletPhysicsSystem::PlaceShape(Shape& s) {
     Vec3 p;
     Quat q;
     PoseOfCollider(*s.comp, p, q);
-    s.object->setWorldTransform(B(p, q));
+    s.object->setWorldTransform(ToBt(p, q));
     s.version = s.comp->transform().Version();
     world_->addCollisionObject(s.object.get(), btBroadphaseProxy::DefaultFilter,
                                btBroadphaseProxy::AllFilter);
@@ -551,7 +407,7 @@ void BulletPhysicsSystem::RebuildBody(Body& b) {
         Vec3 p;
         Quat q;
         PoseOfCollider(*s->comp, p, q);
-        compound->addChildShape(B(inv * (p - bodyPos) - com, inv * q), s->shape.get());
+        compound->addChildShape(ToBt(inv * (p - bodyPos) - com, inv * q), s->shape.get());
         s->child = static_cast<int>(i);
     }
     // A lone collider centred on the centre of mass needs no compound (cheaper pair tests).
@@ -561,7 +417,7 @@ void BulletPhysicsSystem::RebuildBody(Body& b) {
     b.compound = std::move(compound);
     b.rb->setCollisionShape(lone ? b.solids[0]->shape.get() : b.compound.get());
     b.info.listens = -1;  // its colliders changed
-    b.rb->setWorldTransform(B(bodyPos + bodyRot * com, bodyRot));
+    b.rb->setWorldTransform(ToBt(bodyPos + bodyRot * com, bodyRot));
     b.rb->setInterpolationWorldTransform(b.rb->getWorldTransform());
     ApplyBodySettings(b, false);
     jointsDirty_ = true;
@@ -583,7 +439,7 @@ void BulletPhysicsSystem::ApplyBodySettings(Body& b, bool teleport) {
     if (teleport && switching) {
         const Vec3 p = r.transform().Position();
         const Quat q = r.transform().Rotation();
-        rb.setWorldTransform(B(p + q * b.com, q));
+        rb.setWorldTransform(ToBt(p + q * b.com, q));
         rb.setInterpolationWorldTransform(rb.getWorldTransform());
         rb.setLinearVelocity(btVector3(0, 0, 0));
         rb.setAngularVelocity(btVector3(0, 0, 0));
@@ -612,7 +468,7 @@ void BulletPhysicsSystem::ApplyBodySettings(Body& b, bool teleport) {
     rb.setAngularFactor(r.FreezeRotation() ? 0.0f : 1.0f);
     if (r.UseGravity()) {
         rb.setFlags(rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-        rb.setGravity(B(gravity_));
+        rb.setGravity(ToBt(gravity_));
     } else {
         rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         rb.setGravity(btVector3(0, 0, 0));
@@ -639,6 +495,7 @@ void BulletPhysicsSystem::DestroyConstraint(JointRec& j) {
     }
     j.a = j.b = nullptr;
     jointsDirty_ = true;
+    skeletonsDirty_ = true;
 }
 
 void BulletPhysicsSystem::DestroyJointsOf(Body& b) {
@@ -675,20 +532,20 @@ void BulletPhysicsSystem::BuildJoints() {
             } else {
                 basis.setValue(ax.x, y.x, z.x, ax.y, y.y, z.y, ax.z, y.z, z.z);  // columns axis, y, z
             }
-            const btTransform world(basis, B(pivot));
+            const btTransform world(basis, ToBt(pivot));
             const Transform& ta = a->comp->transform();
-            j->frameA = B(ta.Position(), ta.Rotation()).inverse() * world;
+            j->frameA = ToBt(ta.Position(), ta.Rotation()).inverse() * world;
             if (b) {
                 const Transform& tb = b->comp->transform();
-                j->frameB = B(tb.Position(), tb.Rotation()).inverse() * world;
+                j->frameB = ToBt(tb.Position(), tb.Rotation()).inverse() * world;
             } else {
                 j->frameB = world;
             }
             j->framesTaken = true;
         }
-        const btTransform fa = btTransform(btQuaternion::getIdentity(), B(-a->com)) * j->frameA;
+        const btTransform fa = btTransform(btQuaternion::getIdentity(), ToBt(-a->com)) * j->frameA;
         const btTransform fb =
-            b ? btTransform(btQuaternion::getIdentity(), B(-b->com)) * j->frameB : j->frameB;
+            b ? btTransform(btQuaternion::getIdentity(), ToBt(-b->com)) * j->frameB : j->frameB;
         if (comp.Kind() == JointKind::Hinge) {
             const auto& h = static_cast<const HingeJoint&>(comp);
             auto c = std::make_unique<btHingeConstraint>(
@@ -706,8 +563,39 @@ void BulletPhysicsSystem::BuildJoints() {
         j->a = a;
         j->b = b;
         world_->addConstraint(j->constraint.get(), true);
+        skeletonsDirty_ = true;
         a->rb->activate(true);
         if (b) b->rb->activate(true);
+    }
+    // Only when a link was made or broken: joints waiting for their bodies leave the grouping alone.
+    if (skeletonsDirty_) GroupSkeletons();
+}
+
+void BulletPhysicsSystem::GroupSkeletons() {
+    skeletonsDirty_ = false;
+    std::vector<size_t>& root = skeletonRoots_;
+    root.resize(bodies_.size());
+    for (size_t i = 0; i < root.size(); ++i) root[i] = i;
+    auto find = [&](size_t i) {
+        while (root[i] != i) i = root[i] = root[root[i]];
+        return i;
+    };
+    for (const JointRec* j : joints_) {
+        if (!j->constraint || !j->a || !j->b) continue;
+        const size_t x = find(j->a->index), y = find(j->b->index);
+        if (x != y) root[std::max(x, y)] = std::min(x, y);
+    }
+    std::vector<size_t>& members = skeletonSizes_;
+    members.assign(bodies_.size(), 0);
+    for (size_t i = 0; i < bodies_.size(); ++i) ++members[find(i)];
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Body& b = *bodies_[i];
+        const size_t r = find(i);
+        const uintptr_t id = members[r] > 1 ? reinterpret_cast<uintptr_t>(bodies_[r]) : 0;
+        if (id == b.skeleton) continue;
+        b.skeleton = id;
+        // Pairs the broadphase already holds were filtered under the old grouping.
+        if (b.rb->getBroadphaseHandle()) world_->refreshBroadphaseProxy(b.rb.get());
     }
 }
 
@@ -733,14 +621,18 @@ void BulletPhysicsSystem::Flush() {
 
 void BulletPhysicsSystem::SortBodies() {
     orderDirty_ = false;
-    writeOrder_.assign(bodies_.begin(), bodies_.end());
-    auto depth = [](const Body* b) {
+    // Parents before children: by depth, ties in registration order (std::sort with the index as the
+    // tie-break, since std::stable_sort allocates).
+    std::vector<std::pair<int, size_t>>& keys = orderKeys_;
+    keys.clear();
+    for (size_t i = 0; i < bodies_.size(); ++i) {
         int d = 0;
-        for (const GameObject* o = b->comp->gameObject().Parent(); o; o = o->Parent()) ++d;
-        return d;
-    };
-    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
-                     [&](const Body* x, const Body* y) { return depth(x) < depth(y); });
+        for (const GameObject* o = bodies_[i]->comp->gameObject().Parent(); o; o = o->Parent()) ++d;
+        keys.emplace_back(d, i);
+    }
+    std::sort(keys.begin(), keys.end());
+    writeOrder_.clear();
+    for (const auto& k : keys) writeOrder_.push_back(bodies_[k.second]);
 }
 
 void BulletPhysicsSystem::LayerMatrixChanged() {
@@ -771,16 +663,16 @@ void BulletPhysicsSystem::WakeAround(const btCollisionObject& o) {
 Vec3 BulletPhysicsSystem::BodyVelocity(const Rigidbody& r, bool angular) const {
     const Body* b = BodyOf(r);
     if (!b) return Vec3(0);
-    return G(angular ? b->rb->getAngularVelocity() : b->rb->getLinearVelocity());
+    return FromBt(angular ? b->rb->getAngularVelocity() : b->rb->getLinearVelocity());
 }
 
 void BulletPhysicsSystem::SetBodyVelocity(Rigidbody& r, const Vec3& v, bool angular) {
     Body* b = BodyOf(r);
     if (!b || b->kinematic) return;
     if (angular)
-        b->rb->setAngularVelocity(B(v));
+        b->rb->setAngularVelocity(ToBt(v));
     else
-        b->rb->setLinearVelocity(B(v));
+        b->rb->setLinearVelocity(ToBt(v));
     b->rb->activate(true);
 }
 
@@ -791,7 +683,7 @@ void BulletPhysicsSystem::PushBody(Rigidbody& r, const Vec3& v, ForceMode mode, 
     btRigidBody& rb = *b->rb;
     const float m = r.Mass();
     if (torque) {
-        btVector3 t = B(v);
+        btVector3 t = ToBt(v);
         if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) {
             // Scale by the world inertia so the angular velocity change ignores mass.
             t = rb.getInvInertiaTensorWorld().inverse() * t;
@@ -801,9 +693,10 @@ void BulletPhysicsSystem::PushBody(Rigidbody& r, const Vec3& v, ForceMode mode, 
         else
             rb.applyTorqueImpulse(t);
     } else {
-        btVector3 f = B(v);
+        btVector3 f = ToBt(v);
         if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) f *= m;
-        const btVector3 rel = worldPoint ? B(*worldPoint) - rb.getCenterOfMassPosition() : btVector3(0, 0, 0);
+        const btVector3 rel =
+            worldPoint ? ToBt(*worldPoint) - rb.getCenterOfMassPosition() : btVector3(0, 0, 0);
         if (mode == ForceMode::Force || mode == ForceMode::Acceleration) {
             worldPoint ? rb.applyForce(f, rel) : rb.applyCentralForce(f);
         } else {
@@ -840,8 +733,8 @@ bool BulletPhysicsSystem::BodyPose(const Rigidbody& r, Vec3& position, Quat& rot
     const Body* b = BodyOf(r);
     if (!b) return false;
     const btTransform& t = b->rb->getWorldTransform();
-    rotation = G(t.getRotation());
-    centreOfMass = G(t.getOrigin());
+    rotation = FromBt(t.getRotation());
+    centreOfMass = FromBt(t.getOrigin());
     position = centreOfMass - rotation * b->com;
     return true;
 }
@@ -861,426 +754,6 @@ void BulletPhysicsSystem::SetBodySleeping(Rigidbody& r, bool sleeping) {
     } else {
         b->rb->activate(true);
     }
-}
-
-// ---- the step ----------------------------------------------------------------------------
-
-void BulletPhysicsSystem::PhysicsStep(float dt) {
-    if (dt <= 0.0f) return;
-    Flush();
-    SyncBeforeStep(dt);
-    stepping_ = true;
-    world_->stepSimulation(dt, 0, dt);  // exactly one step of dt
-    stepping_ = false;
-    WriteBackAfterStep();
-    CollectPairs();
-    DeliverEvents();
-}
-
-void BulletPhysicsSystem::SyncBeforeStep(float) {
-    for (Body* b : bodies_) {
-        btRigidBody& rb = *b->rb;
-        const Transform& t = b->comp->transform();
-        RefreshLayer(rb, b->info, b->comp->gameObject().layer);
-        Vec3 tp;
-        Quat tq;
-        WorldPose(t, tp, tq);
-        if (b->kinematic) {
-            if (b->hasMovePos || b->hasMoveRot) {
-                // A move: Bullet derives the body's velocity from the previous pose.
-                const Vec3 p = b->hasMovePos ? b->movePos : tp;
-                const Quat q = b->hasMoveRot ? b->moveRot : tq;
-                rb.setWorldTransform(B(p + q * b->com, q));
-            } else {
-                // The transform is the truth: a teleport, no velocity.
-                const btTransform bt = B(tp + tq * b->com, tq);
-                rb.setWorldTransform(bt);
-                rb.setInterpolationWorldTransform(bt);
-            }
-            continue;
-        }
-        // Dynamic: a transform moved by code (or a move request) teleports the body.
-        Vec3 p = tp;
-        Quat q = tq;
-        bool teleport = !b->hasWritten || glm::length(p - b->writtenPos) > 1e-4f ||
-                        std::fabs(glm::dot(q, b->writtenRot)) < 0.999999f;
-        if (b->hasMovePos) p = b->movePos, teleport = true;
-        if (b->hasMoveRot) q = b->moveRot, teleport = true;
-        b->hasMovePos = b->hasMoveRot = false;
-        if (teleport) {
-            const btTransform bt = B(p + q * b->com, q);
-            rb.setWorldTransform(bt);
-            rb.setInterpolationWorldTransform(bt);
-            if (b->hasWritten) rb.activate(true);
-            b->writtenPos = p;
-            b->writtenRot = q;
-            b->hasWritten = true;
-        }
-    }
-    for (Shape* s : colliders_) {
-        if (!s->object) continue;
-        RefreshLayer(*s->object, s->info, s->comp->gameObject().layer);
-        const Transform& t = s->comp->transform();
-        // Triggers follow their objects every step; static colliders when their own transform moved.
-        if (s->info.body || t.Version() != s->version) {
-            Vec3 p;
-            Quat q;
-            PoseOfCollider(*s->comp, p, q);
-            s->object->setWorldTransform(B(p, q));
-            s->version = t.Version();
-            if (!s->info.body) world_->updateSingleAabb(s->object.get());
-        }
-    }
-}
-
-void BulletPhysicsSystem::WriteBackAfterStep() {
-    for (Body* b : writeOrder_) {
-        Transform& t = b->comp->transform();
-        if (b->kinematic) {
-            if (b->hasMovePos || b->hasMoveRot) {
-                if (b->hasMovePos && b->hasMoveRot)
-                    t.SetPositionAndRotation(b->movePos, b->moveRot);
-                else if (b->hasMovePos)
-                    t.SetPosition(b->movePos);
-                else
-                    t.SetRotation(b->moveRot);
-                b->hasMovePos = b->hasMoveRot = false;
-            }
-            continue;
-        }
-        if (!b->rb->isActive() && b->hasWritten) continue;
-        const btTransform& wt = b->rb->getWorldTransform();
-        const Quat q = glm::normalize(G(wt.getRotation()));
-        const Vec3 p = G(wt.getOrigin()) - q * b->com;
-        t.SetPositionAndRotation(p, q);
-        b->writtenPos = p;
-        b->writtenRot = q;
-        b->hasWritten = true;
-    }
-}
-
-// ---- contacts and events -----------------------------------------------------------------
-
-void BulletPhysicsSystem::CollectPairs() {
-    current_.clear();
-    const int manifolds = dispatcher_->getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        const int n = m->getNumContacts();
-        if (n == 0) continue;
-        const btCollisionObject* o0 = m->getBody0();
-        const btCollisionObject* o1 = m->getBody1();
-        for (int k = 0; k < n; ++k) {
-            const btManifoldPoint& pt = m->getContactPoint(k);
-            if (pt.getDistance() > kContactSlop) continue;
-            Shape* s0 = ShapeAt(o0, pt.m_index0);
-            Shape* s1 = ShapeAt(o1, pt.m_index1);
-            if (!s0 || !s1 || s0 == s1) continue;
-            const bool swap = s0->comp->Serial() > s1->comp->Serial();
-            Pair p;
-            p.a = swap ? s1 : s0;
-            p.b = swap ? s0 : s1;
-            p.key = (static_cast<uint64_t>(p.a->comp->Serial()) << 32) | p.b->comp->Serial();
-            p.trigger = s0->comp->IsTrigger() || s1->comp->IsTrigger();
-            // Bullet's normal points from body1 toward body0; ours from b toward a.
-            const Vec3 n01 = G(pt.m_normalWorldOnB);
-            p.pointCount = 1;
-            p.points[0].point = (G(pt.getPositionWorldOnA()) + G(pt.getPositionWorldOnB())) * 0.5f;
-            p.points[0].normal = swap ? -n01 : n01;
-            p.points[0].separation = pt.getDistance();
-            current_.push_back(p);
-        }
-    }
-    std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    // Merge the points of one pair (up to four).
-    size_t w = 0;
-    for (size_t r = 0; r < current_.size(); ++r) {
-        if (w > 0 && current_[w - 1].key == current_[r].key) {
-            Pair& into = current_[w - 1];
-            if (into.pointCount < 4) into.points[into.pointCount++] = current_[r].points[0];
-        } else {
-            current_[w++] = current_[r];
-        }
-    }
-    current_.resize(w);
-
-    // Diff against the open pairs.
-    events_.clear();
-    merged_.clear();
-    size_t i = 0, j = 0;
-    auto ended = [&](const Pair& old) {
-        if (!old.alive) return;
-        Event e(old.trigger ? EventType::Exit : EventType::End, 0, old.a->comp, old.b->comp);
-        if (old.announced) events_.push_back(e);
-    };
-    auto begun = [&](const Pair& now) {
-        merged_.push_back(now);
-        Event e(now.trigger ? EventType::Enter : EventType::Begin, merged_.size() - 1, now.a->comp,
-                now.b->comp);
-        e.pointCount = now.pointCount;
-        std::copy(now.points, now.points + now.pointCount, e.points);
-        events_.push_back(e);
-    };
-    while (i < pairs_.size() || j < current_.size()) {
-        if (j >= current_.size() || (i < pairs_.size() && pairs_[i].key < current_[j].key)) {
-            ended(pairs_[i++]);
-        } else if (i >= pairs_.size() || current_[j].key < pairs_[i].key) {
-            begun(current_[j++]);
-        } else {
-            const Pair& old = pairs_[i++];
-            const Pair& now = current_[j++];
-            if (!old.alive || old.trigger != now.trigger) {
-                ended(old);
-                begun(now);
-                continue;
-            }
-            Pair kept = now;
-            kept.announced = old.announced;
-            merged_.push_back(kept);
-            if (kept.trigger)
-                events_.emplace_back(EventType::Stay, merged_.size() - 1, now.a->comp, now.b->comp);
-        }
-    }
-    pairs_.swap(merged_);
-}
-
-void BulletPhysicsSystem::DeliverEvents() {
-    if (quiet_) return;
-    for (size_t k = 0; k < events_.size(); ++k) {
-        Event& e = events_[k];
-        Collider* a = e.a.Get();
-        Collider* b = e.b.Get();
-        if (!a || !b) continue;
-        const bool opening =
-            e.type == EventType::Begin || e.type == EventType::Enter || e.type == EventType::Stay;
-        if (opening) {
-            if (e.pair >= pairs_.size() || !pairs_[e.pair].alive) continue;
-            pairs_[e.pair].announced = true;
-        }
-        Deliver(e.type, *a, *b, e.points, e.pointCount, false);
-        if (opening && (e.pair >= pairs_.size() || !pairs_[e.pair].alive)) continue;  // ended meanwhile
-        a = e.a.Get();
-        b = e.b.Get();
-        if (a && b) Deliver(e.type, *b, *a, e.points, e.pointCount, true);
-    }
-    events_.clear();
-}
-
-void BulletPhysicsSystem::Deliver(EventType type, Collider& self, Collider& other, const ContactPoint* points,
-                                  int count, bool flip) {
-    GameObject* targets[2] = {&self.gameObject(), nullptr};
-    Shape* ss = ShapeOf(self);
-    Rigidbody* selfBody = ss && ss->body ? ss->body->comp : nullptr;
-    if (selfBody && &selfBody->gameObject() != targets[0]) targets[1] = &selfBody->gameObject();
-    Shape* os = ShapeOf(other);
-    Rigidbody* otherBody = os && os->body ? os->body->comp : nullptr;
-
-    Contact contact;
-    const bool solid = type == EventType::Begin || type == EventType::End;
-    if (solid) {
-        contact.thisCollider = &self;
-        contact.collider = &other;
-        contact.gameObject = &other.gameObject();
-        contact.rigidbody = otherBody;
-        const Vec3 vo = otherBody ? otherBody->Velocity() : Vec3(0);
-        const Vec3 vs = selfBody ? selfBody->Velocity() : Vec3(0);
-        contact.relativeVelocity = vo - vs;
-        contact.pointCount = type == EventType::Begin ? std::min(count, Contact::kMaxPoints) : 0;
-        for (int i = 0; i < contact.pointCount; ++i) {
-            contact.points[i] = points[i];
-            if (flip) contact.points[i].normal = -points[i].normal;
-        }
-    }
-    const Ref<Collider> otherRef(&other);
-    for (GameObject* target : targets) {
-        if (!target) continue;
-        const Ref<GameObject> targetRef(target);
-        // Index loop: a hook may add components.
-        for (size_t i = 0; targetRef && i < target->Components().size(); ++i) {
-            auto* bh = dynamic_cast<Behaviour*>(target->Components()[i].get());
-            if (!bh || !bh->IsActiveAndEnabled() || target->IsPendingDestroy() || !otherRef) continue;
-            switch (type) {
-                case EventType::Begin:
-                    bh->OnContactBegin(contact);
-                    break;
-                case EventType::End:
-                    bh->OnContactEnd(contact);
-                    break;
-                case EventType::Enter:
-                    bh->OnTriggerEnter(other);
-                    break;
-                case EventType::Stay:
-                    bh->OnTriggerStay(other);
-                    break;
-                case EventType::Exit:
-                    bh->OnTriggerExit(other);
-                    break;
-            }
-        }
-    }
-}
-
-void BulletPhysicsSystem::EndPairsOf(Shape& s) {
-    // The other sides hear the end now; collected first because hooks may change the pair list.
-    struct Ending {
-        Ref<Collider> other;
-        bool trigger;
-    };
-    std::vector<Ending> endings;
-    for (Pair& p : pairs_) {
-        if (!p.alive || (p.a != &s && p.b != &s)) continue;
-        p.alive = false;
-        if (p.announced) endings.push_back({(p.a == &s ? p.b : p.a)->comp, p.trigger});
-    }
-    if (quiet_ || endings.empty()) return;
-    Collider& self = *s.comp;
-    const Ref<Collider> selfRef(&self);
-    for (const Ending& e : endings) {
-        Collider* other = e.other.Get();
-        if (!other || !selfRef) continue;
-        Deliver(e.trigger ? EventType::Exit : EventType::End, *other, self, nullptr, 0, false);
-    }
-}
-
-// ---- queries -----------------------------------------------------------------------------
-
-int BulletPhysicsSystem::OverlapSphere(const Vec3& centre, float radius, std::vector<Collider*>& out,
-                                       uint32_t layerMask, bool hitTriggers) {
-    out.clear();
-    Flush();
-    if (!(radius > 0.0f)) return 0;
-    btSphereShape sphere(radius);
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), B(centre)));
-
-    struct Callback : btCollisionWorld::ContactResultCallback {
-        const btCollisionObject* probe;
-        std::vector<Collider*>* out;
-        uint32_t mask;
-        bool triggers;
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            return QueryAccepts(static_cast<btCollisionObject*>(proxy->m_clientObject), mask, triggers);
-        }
-        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
-                                 const btCollisionObjectWrapper* w1, int, int i1) override {
-            if (cp.getDistance() > 1e-4f) return 0;
-            const bool firstIsProbe = w0->getCollisionObject() == probe;
-            const btCollisionObject* hit = firstIsProbe ? w1->getCollisionObject() : w0->getCollisionObject();
-            Collider* c = ColliderAt(hit, firstIsProbe ? i1 : i0);
-            if (!c || (!triggers && c->IsTrigger())) return 0;
-            if (std::find(out->begin(), out->end(), c) == out->end()) out->push_back(c);
-            return 0;
-        }
-    } cb;
-    cb.probe = &probe;
-    cb.out = &out;
-    cb.mask = layerMask;
-    cb.triggers = hitTriggers;
-    world_->contactTest(&probe, cb);
-    std::sort(out.begin(), out.end(),
-              [](const Collider* x, const Collider* y) { return x->Serial() < y->Serial(); });
-    return static_cast<int>(out.size());
-}
-
-bool BulletPhysicsSystem::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, uint32_t layerMask,
-                                  bool hitTriggers) {
-    Flush();
-    if (!(maxDistance > 0.0f)) return false;
-    const Vec3 dir = glm::length(ray.direction) > 1e-9f ? glm::normalize(ray.direction) : kForward;
-    const btVector3 from = B(ray.origin), to = B(ray.origin + dir * std::min(maxDistance, 1e7f));
-    struct Callback : btCollisionWorld::ClosestRayResultCallback {
-        Callback(const btVector3& a, const btVector3& b) : ClosestRayResultCallback(a, b) {}
-        uint32_t mask = 0;
-        bool triggers = true;
-        int child = -1;
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            return QueryAccepts(static_cast<btCollisionObject*>(proxy->m_clientObject), mask, triggers);
-        }
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-            if (r.m_hitFraction < m_closestHitFraction)
-                child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-            return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
-        }
-    } cb(from, to);
-    cb.mask = layerMask;
-    cb.triggers = hitTriggers;
-    world_->rayTest(from, to, cb);
-    if (!cb.hasHit()) return false;
-    Collider* c = ColliderAt(cb.m_collisionObject, cb.child);
-    if (!c) return false;
-    hit.point = G(cb.m_hitPointWorld);
-    hit.normal = G(cb.m_hitNormalWorld.normalized());
-    hit.distance = glm::length(hit.point - ray.origin);
-    hit.collider = c;
-    hit.rigidbody = ShapeOf(*c) && ShapeOf(*c)->body ? ShapeOf(*c)->body->comp : nullptr;
-    hit.gameObject = &c->gameObject();
-    return true;
-}
-
-Vec3 BulletPhysicsSystem::MoveCharacter(const CapsuleCollider& capsule, const Vec3& from, const Vec3& delta) {
-    Flush();
-    const Transform& t = capsule.transform();
-    const Vec3 scale = t.LossyScale();
-    const int a = std::clamp(static_cast<int>(capsule.Direction()), 0, 2);
-    const float r = std::max(capsule.Radius() * MaxAbs(scale[(a + 1) % 3], scale[(a + 2) % 3]), 0.01f);
-    const float cyl = std::max(capsule.Height() * std::fabs(scale[a]) - 2 * r, 0.0f);
-    // On the stack: a swept move runs every frame and must not allocate.
-    btCapsuleShapeX alongX(r, cyl);
-    btCapsuleShape alongY(r, cyl);
-    btCapsuleShapeZ alongZ(r, cyl);
-    btConvexShape* shape = a == 0   ? static_cast<btConvexShape*>(&alongX)
-                           : a == 2 ? static_cast<btConvexShape*>(&alongZ)
-                                    : &alongY;
-    const Quat rot = t.Rotation();
-    const Vec3 offset = rot * (capsule.Center() * scale);
-    const int layer = capsule.gameObject().layer;
-
-    struct Callback : btCollisionWorld::ClosestConvexResultCallback {
-        Callback() : ClosestConvexResultCallback(btVector3(0, 0, 0), btVector3(0, 0, 0)) {}
-        const PhysicsSystem* system = nullptr;
-        int layer = 0;
-        btVector3 dir;
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const ObjectInfo* info = InfoOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-            // Static solid colliders only: bodies and triggers never block the character.
-            return info && !info->body && info->collider && !info->collider->comp->IsTrigger() &&
-                   system->LayersCollide(layer, info->layer);
-        }
-        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-            btVector3 n = normalInWorld
-                              ? r.m_hitNormalLocal
-                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            if (n.dot(dir) >= -1e-3f) return m_closestHitFraction;  // moving away or along: no block
-            return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
-        }
-    };
-
-    Vec3 pos = from + offset;
-    Vec3 remaining = delta;
-    for (int iter = 0; iter < 4; ++iter) {
-        const float len = glm::length(remaining);
-        if (len < 1e-6f) break;
-        const Vec3 dir = remaining / len;
-        Callback cb;
-        cb.system = this;
-        cb.layer = layer;
-        cb.dir = B(dir);
-        const btTransform t0 = B(pos, rot), t1 = B(pos + remaining, rot);
-        world_->convexSweepTest(shape, t0, t1, cb, 0.0f);
-        if (!cb.hasHit()) {
-            pos += remaining;
-            break;
-        }
-        const float f = cb.m_closestHitFraction;
-        pos += dir * std::max(0.0f, f * len - kSkin);
-        Vec3 n = G(cb.m_hitNormalWorld);
-        n = glm::length(n) > 1e-6f ? glm::normalize(n) : -dir;
-        Vec3 rest = remaining * (1.0f - f);
-        rest -= n * glm::dot(rest, n);  // slide along the surface
-        remaining = rest;
-    }
-    return pos - offset;
 }
 
 }  // namespace dw

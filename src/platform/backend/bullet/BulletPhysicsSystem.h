@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -83,6 +84,9 @@ public:
         Vec3 writtenPos{0, 0, 0};
         Quat writtenRot{1, 0, 0, 0};
         size_t index = 0;  // in bodies_
+        // Bodies linked by joints, directly or through others, share a skeleton id (0: none); bones
+        // of one skeleton never collide with each other, the joints hold them together.
+        uintptr_t skeleton = 0;
     };
 
 protected:
@@ -111,8 +115,9 @@ private:
         Shape* a = nullptr;  // lower serial
         Shape* b = nullptr;
         bool trigger = false;
-        bool alive = true;       // false once ended by a collider leaving
-        bool announced = false;  // its begin / enter was delivered
+        bool alive = true;     // false once ended by a collider leaving
+        uint8_t told = 0;      // sides (bit 0: a, bit 1: b) that received the begin / enter
+        uint8_t heardEnd = 0;  // sides that received the end / exit after it
         int pointCount = 0;
         ContactPoint points[4];  // normals point from b toward a
     };
@@ -136,6 +141,7 @@ private:
     void ApplyBodySettings(Body& b, bool teleport);
     void MarkSubtreeDirty(GameObject& o);
     void BuildJoints();
+    void GroupSkeletons();
     void DestroyConstraint(JointRec& j);
     void DestroyJointsOf(Body& b);
     void SortBodies();
@@ -143,6 +149,8 @@ private:
     void WriteBackAfterStep();
     void CollectPairs();
     void DeliverEvents();
+    void DeliverOpening(const Event& e);
+    bool InWorld(const Collider* c) const;
     void Deliver(EventType type, Collider& self, Collider& other, const ContactPoint* points, int count,
                  bool flip);
     void WakeAround(const btCollisionObject& o);
@@ -165,7 +173,8 @@ private:
     bool structureDirty_ = false;
     bool orderDirty_ = false;
     bool jointsDirty_ = false;
-    bool quiet_ = false;  // scene teardown: no events
+    bool skeletonsDirty_ = false;  // a joint was linked or unlinked since the last grouping
+    bool quiet_ = false;           // scene teardown: no events
     bool stepping_ = false;
 
     std::vector<Pair> pairs_;    // open pairs after the last step, sorted by key
@@ -173,6 +182,16 @@ private:
     std::vector<Pair> merged_;   // scratch
     std::vector<Event> events_;  // scratch
     std::vector<GameObject*> receivers_;
+    std::vector<Shape*> freeShapes_;  // records of colliders that left the world, for reuse (owned)
+    std::vector<Body*> freeBodies_;   // the same for bodies (owned)
+    struct Ending {
+        Ref<Collider> other;
+        bool trigger;
+    };
+    std::vector<Ending> endings_;                    // scratch of EndPairsOf, a stack for nested calls
+    std::vector<std::pair<int, size_t>> orderKeys_;  // scratch of SortBodies: depth, index
+    std::vector<size_t> skeletonRoots_;              // scratch: union-find over bodies_
+    std::vector<size_t> skeletonSizes_;              // scratch: bodies per root
 };
 
 }  // namespace dw

@@ -1,3 +1,5 @@
+// The frame in GL: shadow map of the sun, each camera's meshes in instanced batches by draw key, sprite and
+// particle quads, blur and UI on top, then the copy to the window and screenshots.
 #include "platform/backend/gl/GlRenderSystem.h"
 
 #include <algorithm>
@@ -6,9 +8,11 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/app/Application.h"
+#include "platform/backend/gl/GlDrawKey.h"
 #include "platform/backend/gl/GlShaderSources.h"
 #include "platform/backend/gl/GlSurface.h"
 #include "platform/backend/gl/PngWriter.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -20,6 +24,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/ShadowBox.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/UiDrawSource.h"
 
@@ -387,10 +392,10 @@ void GlRenderSystem::CollectMeshRenderers() {
     meshMatrices_.clear();
     meshBounds_.clear();
     for (Renderer* r : Renderers()) {
-        auto* mr = dynamic_cast<MeshRenderer*>(r);
+        auto* mr = ComponentCast<MeshRenderer>(r);
         if (!mr || !mr->mesh) continue;
         meshRenderers_.push_back(mr);
-        const Mat4 m = mr->transform().LocalToWorld();
+        const Mat4 m = mr->MeshToWorld();
         meshMatrices_.push_back(m);
         meshBounds_.push_back(mr->mesh->LocalBounds().Transformed(m));
     }
@@ -398,6 +403,7 @@ void GlRenderSystem::CollectMeshRenderers() {
 
 void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale) {
     stats_.drawCalls = stats_.shadowDrawCalls = stats_.instances = 0;
+    stats_.triangles = 0;
     CollectMeshRenderers();
     shadowsOn_ = RenderShadowMap();
 
@@ -435,48 +441,59 @@ bool GlRenderSystem::RenderShadowMap() {
     if (!view) return false;
 
     const int size = std::clamp(QualitySettings::shadowMapSize, 256, std::min(maxSize_, 8192));
-    if (size != shadowSize_) {
-        if (shadowTex_) glDeleteTextures(1, &shadowTex_);
-        if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
-        glGenTextures(1, &shadowTex_);
-        glBindTexture(GL_TEXTURE_2D, shadowTex_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_INT, nullptr);
-        // Hard shadows: one depth comparison per pixel, no filtering.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
-        glDrawBuffer(GL_NONE);
-        glReadBuffer(GL_NONE);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            return false;
-        }
-        shadowSize_ = size;
+    if (!EnsureShadowTarget(size)) return false;
+    int sw = 1, sh = 1;
+    surface_.DrawableSize(sw, sh);
+    const float aspect = static_cast<float>(std::max(sw, 1)) / static_cast<float>(std::max(sh, 1));
+    FitShadowBox(*view, *sun, aspect);
+    DrawShadowCasters(*view, *sun, aspect);
+    return true;
+}
+
+// The depth texture and framebuffer of the shadow map, remade when the size setting changes.
+bool GlRenderSystem::EnsureShadowTarget(int size) {
+    if (size == shadowSize_) return true;
+    if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+    if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
+    glGenTextures(1, &shadowTex_);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
+    // Linear filtering of a comparison texture blends the four nearest depth tests (2 x 2 PCF).
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return false;
     }
+    shadowSize_ = size;
+    return true;
+}
 
-    // A box around the first part of the view, seen from the sun, snapped to whole texels so the
-    // shadow edges do not crawl as the camera moves.
+// The light's view-projection for this frame (see ShadowBox) and the size of one texel.
+void GlRenderSystem::FitShadowBox(const Camera& view, const Light& sun, float aspect) {
     const float dist = std::max(QualitySettings::shadowDistance, 1.0f);
-    const Transform& ct = view->transform();
-    const Vec3 center = ct.Position() + ct.Forward() * (dist * 0.45f);
-    const float radius = dist * 0.6f;
-    Vec3 dir = glm::normalize(sun->transform().Forward());
-    const Vec3 up = std::fabs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-    Mat4 lightView = glm::lookAtLH(Vec3(0), dir, up);
-    Vec4 lc = lightView * Vec4(center, 1.0f);
-    const float texel = 2.0f * radius / static_cast<float>(shadowSize_);
-    lc.x = std::floor(lc.x / texel) * texel;
-    lc.y = std::floor(lc.y / texel) * texel;
-    const Mat4 proj = glm::orthoLH_NO(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius,
-                                      lc.z - radius * 3.0f, lc.z + radius * 2.0f);
-    lightViewProj_ = proj * lightView;
+    const Vec3 dir = glm::normalize(sun.transform().Forward());
+    // The ground under the view: the lowest visible receiver.
+    float groundY = 1e30f;
+    for (size_t i = 0; i < meshRenderers_.size(); ++i)
+        if (meshRenderers_[i]->isVisible) groundY = std::min(groundY, meshBounds_[i].Min().y);
+    if (groundY > 1e29f) groundY = view.transform().Position().y - ShadowBox::kBandHeight;
+    lightViewProj_ =
+        ShadowBox::Fit(view, aspect, dir, groundY, dist, dist * 2.0f, shadowSize_, &shadowTexel_);
+}
 
+// Depth of the casters whose shadow can fall into the view, one instanced call per mesh.
+void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, float aspect) {
+    const Vec3 dir = glm::normalize(sun.transform().Forward());
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_, shadowSize_);
     glEnable(GL_DEPTH_TEST);
@@ -490,10 +507,7 @@ bool GlRenderSystem::RenderShadowMap() {
     // Casters inside the shadow box whose shadow can reach the view: much of the street lies behind
     // or beside the camera and would only fill depth texels nobody samples.
     const Frustum frustum(lightViewProj_);
-    int sw = 1, sh = 1;
-    surface_.DrawableSize(sw, sh);
-    const float aspect = static_cast<float>(std::max(sw, 1)) / static_cast<float>(std::max(sh, 1));
-    const Frustum viewFrustum(view->ProjectionMatrix(aspect) * view->ViewMatrix());
+    const Frustum viewFrustum(view.ProjectionMatrix(aspect) * view.ViewMatrix());
     items_.clear();
     for (size_t i = 0; i < meshRenderers_.size(); ++i) {
         const MeshRenderer* mr = meshRenderers_[i];
@@ -529,11 +543,11 @@ bool GlRenderSystem::RenderShadowMap() {
         ++stats_.drawCalls;
         ++stats_.shadowDrawCalls;
         stats_.instances += static_cast<int>(j - i);
+        stats_.triangles += static_cast<long>(g.indexCount / 3) * static_cast<long>(j - i);
         i = j;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
-    return true;
 }
 
 void GlRenderSystem::DrawCamera(const Camera& cam, float aspect) {
@@ -550,23 +564,33 @@ void GlRenderSystem::DrawCamera(const Camera& cam, float aspect) {
 }
 
 void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
+    GatherMeshItems(cam, viewProj);
+    if (items_.empty()) return;
+    UploadMeshInstances();
+    SetLitUniforms(cam, viewProj);
+    DrawMeshBatches();
+}
+
+// The instances the camera sees, sorted by draw key.
+void GlRenderSystem::GatherMeshItems(const Camera& cam, const Mat4& viewProj) {
     const Frustum frustum(viewProj);
     items_.clear();
     for (size_t i = 0; i < meshRenderers_.size(); ++i) {
         const MeshRenderer* mr = meshRenderers_[i];
         if (!LayerSeen(cam, mr->gameObject()) || !frustum.Intersects(meshBounds_[i])) continue;
         const Material& mat = mr->material;
-        const uint64_t tex = mat.mainTexture ? TextureFor(mat.mainTexture.get()) : whiteTexture_;
+        const GLuint tex = mat.mainTexture ? TextureFor(mat.mainTexture.get()) : whiteTexture_;
         // Small meshes first: big floors and facades then fail the depth test where things stand on them.
         const float size = glm::length(mr->mesh->LocalBounds().extents);
-        const uint64_t bucket =
-            static_cast<uint64_t>(std::clamp(static_cast<int>(std::log2(size * 4.0f + 1.0f)), 0, 15));
-        const uint64_t key = (static_cast<uint64_t>(mat.transparent) << 63) | (bucket << 59) |
-                             (static_cast<uint64_t>(MeshSlot(*mr->mesh)) << 33) | (tex << 1) |
-                             static_cast<uint64_t>(mat.unlit);
-        items_.push_back({key, static_cast<int>(i)});
+        const auto bucket = static_cast<uint32_t>(std::clamp(static_cast<int>(std::log2(size * 4.0f + 1.0f)),
+                                                             0, static_cast<int>(GlDrawKey::kMaxBucket)));
+        items_.push_back({GlDrawKey::Pack(mat.transparent, bucket, MeshSlot(*mr->mesh), tex, mat.unlit),
+                          static_cast<int>(i)});
     }
-    if (items_.empty()) return;
+}
+
+// Each item's matrix, colour and emission, in item order, into the instance buffer.
+void GlRenderSystem::UploadMeshInstances() {
     std::sort(items_.begin(), items_.end(),
               [](const MeshItem& a, const MeshItem& b) { return a.key < b.key; });
     instanceData_.clear();
@@ -582,13 +606,14 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
                  GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
                     instanceData_.data());
+}
 
+// Camera, sun, shadow, point lights and fog for the lit program.
+void GlRenderSystem::SetLitUniforms(const Camera& cam, const Mat4& viewProj) {
     lit_.Use();
     glUniformMatrix4fv(litU_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniformMatrix4fv(litU_.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
-    glUniform1f(litU_.normalOffset, shadowsOn_ ? 3.5f * QualitySettings::shadowDistance * 0.6f /
-                                                     static_cast<float>(std::max(shadowSize_, 1))
-                                               : 0.0f);
+    glUniform1f(litU_.normalOffset, shadowsOn_ ? 1.75f * shadowTexel_ : 0.0f);
     glUniform1i(litU_.tex, 0);
     glUniform1i(litU_.shadow, 1);
     glUniform1i(litU_.shadowOn, shadowsOn_ ? 1 : 0);
@@ -640,7 +665,10 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
                 RenderSettings::fog ? 1.0f : 0.0f);
     const Color fc = RenderSettings::fogColor;
     glUniform3f(litU_.fogColor, fc.r, fc.g, fc.b);
+}
 
+// One instanced call per run of equal keys, switching blending, lighting and texture between runs.
+void GlRenderSystem::DrawMeshBatches() {
     bool blending = false;
     int unlit = -1;
     GLuint boundTex = 0;
@@ -648,27 +676,28 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
         size_t j = i + 1;
         while (j < items_.size() && items_[j].key == items_[i].key) ++j;
         const uint64_t key = items_[i].key;
-        const bool transparent = (key >> 63) != 0;
+        const bool transparent = GlDrawKey::Transparent(key);
         if (transparent && !blending) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
             blending = true;
         }
-        const int u = static_cast<int>(key & 1);
+        const int u = GlDrawKey::Unlit(key) ? 1 : 0;
         if (u != unlit) glUniform1i(litU_.unlit, unlit = u);
-        const GLuint tex = static_cast<GLuint>((key >> 1) & 0xffffffffu);
+        const GLuint tex = GlDrawKey::Texture(key);
         if (tex != boundTex) {
             glBindTexture(GL_TEXTURE_2D, boundTex = tex);
             glUniform1i(litU_.textured, tex != whiteTexture_ ? 1 : 0);
         }
-        const GpuMesh& g = meshes_[((key >> 33) & 0x3ffffffu) - 1];
+        const GpuMesh& g = meshes_[GlDrawKey::MeshSlot(key) - 1];
         glBindVertexArray(g.vao);
         BindInstances(i);
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(j - i));
         ++stats_.drawCalls;
         stats_.instances += static_cast<int>(j - i);
+        stats_.triangles += static_cast<long>(g.indexCount / 3) * static_cast<long>(j - i);
         i = j;
     }
     if (blending) {
@@ -685,7 +714,7 @@ void GlRenderSystem::DrawQuads(const Camera& cam, const Mat4& viewProj) {
     const Vec3 right = camRot * kRight, up = camRot * kUp, fwd = camRot * kForward;
     quadItems_.clear();
     for (Renderer* r : Renderers()) {
-        if (!dynamic_cast<SpriteRenderer*>(r) && !dynamic_cast<ParticleSystem*>(r)) continue;
+        if (!ComponentCast<SpriteRenderer>(r) && !ComponentCast<ParticleSystem>(r)) continue;
         if (!LayerSeen(cam, r->gameObject())) continue;
         const Bounds b = r->WorldBounds();
         if (!frustum.Intersects(b)) continue;
@@ -709,7 +738,7 @@ void GlRenderSystem::DrawQuads(const Camera& cam, const Mat4& viewProj) {
             quadBatches_.push_back({tex, additive, quads, 0});
     };
     for (const QuadItem& item : quadItems_) {
-        if (auto* sr = dynamic_cast<SpriteRenderer*>(item.renderer)) {
+        if (auto* sr = ComponentCast<SpriteRenderer>(item.renderer)) {
             if (quads >= kMaxQuads) break;
             beginBatch(TextureFor(sr->sprite.texture.get()), sr->additive);
             const Vec2 size = sr->sprite.WorldSize();
@@ -735,7 +764,7 @@ void GlRenderSystem::DrawQuads(const Camera& cam, const Mat4& viewProj) {
             addVertex(c[3], u0, v1, sr->color);
             ++quads;
             ++quadBatches_.back().quadCount;
-        } else if (auto* ps = dynamic_cast<ParticleSystem*>(item.renderer)) {
+        } else if (auto* ps = ComponentCast<ParticleSystem>(item.renderer)) {
             beginBatch(ps->texture ? TextureFor(ps->texture.get()) : dotTexture_, ps->additive);
             for (const Particle& p : ps->Particles()) {
                 if (quads >= kMaxQuads) break;

@@ -17,6 +17,7 @@ namespace dw {
 
 class Camera;
 class GlSurface;
+class Light;
 class Mesh;
 class MeshRenderer;
 class Texture;
@@ -40,7 +41,7 @@ private:
         GLsizei indexCount = 0;
     };
     struct MeshItem {
-        uint64_t key;  // transparent, mesh slot, texture slot, unlit: the batching order
+        uint64_t key;  // GlDrawKey in the main pass, the mesh slot in the shadow pass
         int index;     // into meshRenderers_
     };
     struct QuadItem {
@@ -72,6 +73,13 @@ private:
     bool RenderShadowMap();
     void DrawCamera(const Camera& cam, float aspect);
     void DrawMeshes(const Camera& cam, const Mat4& viewProj);
+    void GatherMeshItems(const Camera& cam, const Mat4& viewProj);
+    void UploadMeshInstances();
+    void SetLitUniforms(const Camera& cam, const Mat4& viewProj);
+    void DrawMeshBatches();
+    bool EnsureShadowTarget(int size);
+    void FitShadowBox(const Camera& view, const Light& sun, float aspect);
+    void DrawShadowCasters(const Camera& view, const Light& sun, float aspect);
     void DrawQuads(const Camera& cam, const Mat4& viewProj);
     void DrawUi(const GlRenderTarget& target, float uiScale);
     void Blur(GlRenderTarget& target, int iterations, float radius);
@@ -111,6 +119,7 @@ private:
     int shadowSize_ = 0;
     bool shadowsOn_ = false;
     Mat4 lightViewProj_{1.0f};
+    float shadowTexel_ = 0.0f;  // metres per shadow texel
 
     GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
     std::vector<float> quadVerts_;

@@ -82,8 +82,11 @@ void main() {
     float lit = 1.0;
     if (uShadowOn == 1) {
         vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
-        if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
+        if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0) {
+            // One filtered tap blends the four nearest depth tests (2 x 2 PCF): edges soft over a
+            // texel at the cost of one lookup, which a software rasteriser can afford.
             lit = texture(uShadow, vec3(p.xy, p.z - 0.0015));
+        }
     }
     vec3 c = base.rgb * (vLight + vSun * lit) + vEmission;
     oColor = vec4(mix(c, uFogColor, vFog), base.a);
