@@ -16,6 +16,17 @@ namespace dw {
 
 namespace {
 
+// Totals over every match of the run, so the report still has them after the results screen.
+struct RunTotals {
+    bool watched = false;
+    int stuck = 0;
+    int outOfBounds = 0;
+};
+RunTotals& Totals() {
+    static RunTotals t;
+    return t;
+}
+
 float Flat(const Vec3& a, const Vec3& b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
 }
@@ -25,11 +36,10 @@ void Register() {
     if (registered) return;
     registered = true;
     RunReport::AddContributor([](RunReport& r) {
-        if (!World::HasCurrent()) return;
-        const PlayWatch* w = World::Current().FindObjectOfType<PlayWatch>();
-        if (!w) return;
-        r.SetNumber("stuck_agents", w->stuckAgents);
-        r.SetNumber("hero_out_of_bounds", w->heroOutOfBounds);
+        const RunTotals& t = Totals();
+        if (!t.watched) return;
+        r.SetNumber("stuck_agents", t.stuck);
+        r.SetNumber("hero_out_of_bounds", t.outOfBounds);
     });
 }
 
@@ -48,6 +58,7 @@ void PlayWatch::Attach(GameObject& driver) {
 }
 
 void PlayWatch::OnCreate() {
+    Totals().watched = true;
     tracks_.reserve(512);
     scratch_.reserve(512);
 }
@@ -79,7 +90,10 @@ void PlayWatch::WatchHero() {
     if (!hero || !hero->gameObject().ActiveInHierarchy()) return;
     const PlayerScript* ps = hero->gameObject().GetComponent<PlayerScript>();
     if (ps && ps->health <= 0.0f) return;  // a body thrown about is no longer standing anywhere
-    if (!InPlayableArea(hero->Position())) ++heroOutOfBounds;
+    if (!InPlayableArea(hero->Position())) {
+        ++heroOutOfBounds;
+        ++Totals().outOfBounds;
+    }
 }
 
 void PlayWatch::Gather() {
@@ -117,6 +131,7 @@ void PlayWatch::Sample(float dt) {
         if (t.waited >= kStuckSeconds && !t.counted) {
             t.counted = true;
             ++stuckAgents;
+            ++Totals().stuck;
         }
     }
 }

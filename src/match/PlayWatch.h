@@ -25,7 +25,8 @@ public:
     // The hero stands in the playable area while walkable ground lies this close under or beside it.
     static constexpr float kOffGroundReach = 1.0f;
 
-    // Adds the watch to the match driver's object and registers its report fields.
+    // Adds the watch to the match driver's object and registers its report fields, which hold the
+    // totals of every match watched in this run.
     static void Attach(GameObject& driver);
 
     int stuckAgents = 0;      // times an agent became stuck (once per stuck spell)
