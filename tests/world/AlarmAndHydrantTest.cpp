@@ -8,6 +8,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Contact.h"
+#include "platform/physics/PhysicsTestSupport.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "support/TestWorld.h"
@@ -120,6 +122,33 @@ TEST(FireHydrant, ABulletSetsOffItsSprayAndSoundAndNothingElseDoes) {
         EXPECT_EQ(spray->IsPlaying(), shot);
         EXPECT_EQ(hiss->playRequests > plays, shot);
     }
+}
+
+}  // namespace
+}  // namespace dw
+
+namespace dw {
+namespace {
+
+// A real shot: a bullet body flying into the parked car's solid collider.
+TEST(MapCarCont, ABulletFlyingIntoTheParkedCarSetsOffTheAlarm) {
+    test::PhysicsWorld tw(0.02f);
+    GameObject* car = tw.StaticBox("ParkedCar", {0, 0.75f, 0}, {1.8f, 1.5f, 4.0f});
+    Light* lamp = tw.Make("Lamp", car)->AddComponent<Light>();
+    tw.Make("Lamp2", car)->AddComponent<Light>();
+    lamp->SetEnabled(false);
+    MapCarCont* alarm = car->AddComponent<MapCarCont>();
+    tw.Frame();
+    GameObject* bullet = tw.Make("Shot");
+    bullet->tag = tags::kBullet;
+    bullet->transform().SetPosition({-5, 0.75f, 0});
+    auto* rb = bullet->AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    bullet->AddComponent<SphereCollider>(0.1f);
+    rb->SetVelocity({20, 0, 0});
+    tw.Seconds(0.5);
+    EXPECT_TRUE(alarm->hit);
+    EXPECT_TRUE(lamp->IsEnabled());
 }
 
 }  // namespace
