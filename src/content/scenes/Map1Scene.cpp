@@ -14,6 +14,7 @@
 #include "content/hud/MatchHud.h"
 #include "content/mesh/MeshBuilder.h"
 #include "content/scenes/Map1Enemies.h"
+#include "content/scenes/Map1Hazards.h"
 #include "content/scenes/Map1Layout.h"
 #include "content/scenes/Map1Weather.h"
 #include "content/tex/TextureFactory.h"
@@ -342,6 +343,7 @@ void BuildMap(World& w, bool placeHero) {
     ProgressRecord::Ensure(w);
     Map1Layout::BuildAtmosphere(w);
     Map1Layout::BuildLayout(w);
+    Map1Hazards::Build(w);
     // The pools fill on their first frame before the hero's gun fills its own: projectiles made
     // before a zombie do not hurt it (see docs/status.md).
     BuildPools(w);
