@@ -13,6 +13,7 @@
 #include "match/InGameProgress.h"
 #include "match/MatchReport.h"
 #include "match/MyObjectPool.h"
+#include "match/PlayWatch.h"
 #include "match/Tags.h"
 #include "match/ZombiePlan.h"
 #include "menu/ads/Advertisements.h"
@@ -79,6 +80,7 @@ void GameLogic::OnCreate() {
     MatchReport::Register();
     AtmosphereReport::Register();
     PlacedEnemyReport::Register();
+    PlayWatch::Attach(gameObject());
     World& w = world();
     // Started from the menu: the roster builds the chosen hero at one of the start points.
     if (GameObject* makerObject = w.Find(names::kPlayerMaker)) {

@@ -28,8 +28,9 @@ inline constexpr const char* kBullet = "Bullet";  // every projectile, the hero'
 inline constexpr const char* kSniper = "Sniper";  // the sniper rifle's hit volume
 inline constexpr const char* kCar = "Car";        // deadly vehicles
 inline constexpr const char* kMeteor = "Meteor";
-inline constexpr const char* kCoin = "Coin";  // every pickup
-inline constexpr const char* kWPN = "WPN";    // guns on display in the weapon shop
+inline constexpr const char* kRespawn = "Respawn";  // the end of a train line
+inline constexpr const char* kCoin = "Coin";        // every pickup
+inline constexpr const char* kWPN = "WPN";          // guns on display in the weapon shop
 }  // namespace tags
 
 namespace names {

@@ -17,13 +17,6 @@
 namespace dw::test {
 namespace {
 
-GameObject* Tagged(World& w, const char* name, const char* tag, const Vec3& at = Vec3(0)) {
-    GameObject* o = w.CreateObject(name);
-    o->tag = tag;
-    o->transform().SetPosition(at);
-    return o;
-}
-
 TEST(RagZomControl, DiesBelowOneHealthNotAtZero) {
     struct Case {
         float startHealth;

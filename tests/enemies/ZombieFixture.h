@@ -99,4 +99,12 @@ private:
     }
 };
 
+// A bare object with a tag at a place, for what a rule only looks at by tag.
+inline GameObject* Tagged(World& w, const char* name, const char* tag, const Vec3& at = Vec3(0)) {
+    GameObject* o = w.CreateObject(name);
+    o->tag = tag;
+    o->transform().SetPosition(at);
+    return o;
+}
+
 }  // namespace dw::test

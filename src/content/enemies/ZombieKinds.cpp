@@ -10,6 +10,7 @@
 #include "content/mesh/MeshBuilder.h"
 #include "content/rig/HumanoidAnimations.h"
 #include "content/rig/HumanoidRig.h"
+#include "content/rig/RagdollBodies.h"
 #include "content/rig/SkinFollower.h"
 #include "content/tex/TextureFactory.h"
 #include "enemies/RagZomControl.h"
@@ -264,18 +265,7 @@ Transform* BuildSkeleton(World& w, GameObject* root, Transform& bodyHips) {
             Transform* parentBone = hips->transform().FindDeep(bb.parent);
             if (!parentBone && std::string_view(bb.parent) == names::kHips) parentBone = &hips->transform();
             Rigidbody* parentBody = parentBone ? parentBone->gameObject().GetComponent<Rigidbody>() : nullptr;
-            if (bb.hinge) {
-                auto* j = o.AddComponent<HingeJoint>();
-                j->connectedBody = parentBody;
-                j->axis = {1, 0, 0};
-                j->lowerLimit = -100.0f;
-                j->upperLimit = 5.0f;
-            } else {
-                auto* j = o.AddComponent<ConeTwistJoint>();
-                j->connectedBody = parentBody;
-                j->axis = {0, 1, 0};
-                j->swingLimit1 = j->swingLimit2 = std::string_view(bb.bone) == "Head" ? 30.0f : 50.0f;
-            }
+            RagdollBodies::Join(o, parentBody, bb.hinge, std::string_view(bb.bone) == "Head");
         }
     }
     return &hips->transform();

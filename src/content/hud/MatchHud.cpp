@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/hud/PauseMenuButton.h"
+#include "content/menu/MenuWidgets.h"
 #include "content/tex/TextureFactory.h"
 #include "match/PMenu.h"
 #include "match/PowUI.h"
@@ -29,23 +30,6 @@ namespace {
 constexpr Color kPanel{0.05f, 0.05f, 0.08f, 0.6f};
 constexpr Color kCoinGold{1.0f, 0.84f, 0.2f, 1};
 
-GameObject* Rect(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos,
-                 Vec2 size) {
-    GameObject* o = w.CreateObject(name, parent);
-    o->AddComponent<RectTransform>()->Place(anchor, pivot, pos, size);
-    return o;
-}
-
-Text* Label(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size,
-            const char* text, float fontSize, TextAlign align, Color color = {1, 1, 1, 1}) {
-    Text* t = Rect(w, name, parent, anchor, pivot, pos, size)->AddComponent<Text>();
-    t->SetText(text);
-    t->fontSize = fontSize;
-    t->alignment = align;
-    t->color = color;
-    return t;
-}
-
 Image* Fill(World& w, const char* name, GameObject* parent, Color c, Vec2 inset = {0, 0}) {
     GameObject* o = w.CreateObject(name, parent);
     auto* rt = o->AddComponent<RectTransform>();
@@ -58,7 +42,7 @@ Image* Fill(World& w, const char* name, GameObject* parent, Color c, Vec2 inset 
 
 Slider* Bar(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size,
             Color fill, float maxValue) {
-    GameObject* o = Rect(w, name, parent, anchor, pivot, pos, size);
+    GameObject* o = MenuWidgets::Rect(w, name, parent, anchor, pivot, pos, size);
     Slider* s = o->AddComponent<Slider>();
     s->minValue = 0;
     s->maxValue = maxValue;
@@ -71,14 +55,14 @@ Slider* Bar(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pi
 // A stick area with its ring, knob and touch state; `tag` is "MoveJ" or "FireJ".
 GameObject* Stick(World& w, const char* name, const char* tag, GameObject* parent, Vec2 anchor, Vec2 pos,
                   JoystickRole role, const TextureRef& disc, const TextureRef& ring, Color knobColor) {
-    GameObject* area = Rect(w, name, parent, anchor, {0.5f, 0.5f}, pos, {210, 210});
+    GameObject* area = MenuWidgets::Rect(w, name, parent, anchor, {0.5f, 0.5f}, pos, {210, 210});
     area->tag = tag;
     Image* bg = area->AddComponent<Image>();
     bg->sprite = Sprite(ring);
     bg->color = {1, 1, 1, 0.5f};
     Joystick* j = area->AddComponent<Joystick>();
     j->role = role;
-    GameObject* knob = Rect(w, "Knob", area, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {90, 90});
+    GameObject* knob = MenuWidgets::Rect(w, "Knob", area, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {90, 90});
     Image* k = knob->AddComponent<Image>();
     k->sprite = Sprite(disc);
     k->color = knobColor;
@@ -91,42 +75,45 @@ GameObject* Stick(World& w, const char* name, const char* tag, GameObject* paren
 
 // A banner under the "UI" object, hidden until the animator shows it.
 GameObject* Banner(World& w, GameObject* ui, const char* name, const char* text, Color color) {
-    GameObject* b = Rect(w, name, ui, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {520, 90});
+    GameObject* b = MenuWidgets::Rect(w, name, ui, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {520, 90});
     Fill(w, "Backing", b, {0, 0, 0, 0.45f});
-    Label(w, "Text", b, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {520, 90}, text, 56, TextAlign::MiddleCenter,
-          color);
+    MenuWidgets::Label(w, "Text", b, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {520, 90}, text, 56,
+                       TextAlign::MiddleCenter, color);
     b->SetActive(false);
     return b;
 }
 
 Button* RoundButton(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos,
                     Vec2 size, const char* label, const TextureRef& disc) {
-    GameObject* o = Rect(w, name, parent, anchor, pivot, pos, size);
+    GameObject* o = MenuWidgets::Rect(w, name, parent, anchor, pivot, pos, size);
     Image* img = o->AddComponent<Image>();
     img->sprite = Sprite(disc);
     img->color = {0.15f, 0.15f, 0.2f, 0.75f};
     Button* b = o->AddComponent<Button>();
-    Label(w, "Label", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size, label, size.y * 0.42f,
-          TextAlign::MiddleCenter);
+    MenuWidgets::Label(w, "Label", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size, label, size.y * 0.42f,
+                       TextAlign::MiddleCenter);
     return b;
 }
 
 Button* PanelButton(World& w, const char* name, GameObject* parent, Vec2 pos, const char* label,
                     Color color) {
-    GameObject* o = Rect(w, name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {260, 70});
+    GameObject* o = MenuWidgets::Rect(w, name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {260, 70});
     Image* img = o->AddComponent<Image>();
     img->color = color;
     Button* b = o->AddComponent<Button>();
-    Label(w, "Label", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {260, 70}, label, 34, TextAlign::MiddleCenter);
+    MenuWidgets::Label(w, "Label", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {260, 70}, label, 34,
+                       TextAlign::MiddleCenter);
     return b;
 }
 
 // The pause panel under the "UI" object, shown by the animator while paused: the title, resume and
 // menu. Its PMenu slides it sideways when the pause button paused the match.
 void PausePanel(World& w, GameObject* ui, MatchHud& h) {
-    GameObject* p = Rect(w, "PauseBanner", ui, {0.5f, 0.5f}, {0.5f, 0.5f}, {PMenu::kHiddenX, 0}, {340, 330});
+    GameObject* p =
+        MenuWidgets::Rect(w, "PauseBanner", ui, {0.5f, 0.5f}, {0.5f, 0.5f}, {PMenu::kHiddenX, 0}, {340, 330});
     Fill(w, "Backing", p, {0, 0, 0, 0.6f});
-    Label(w, "Text", p, {0.5f, 1}, {0.5f, 1}, {0, -14}, {340, 80}, "PAUSED", 56, TextAlign::MiddleCenter);
+    MenuWidgets::Label(w, "Text", p, {0.5f, 1}, {0.5f, 1}, {0, -14}, {340, 80}, "PAUSED", 56,
+                       TextAlign::MiddleCenter);
     h.resume = PanelButton(w, "ResumeButton", p, {0, -10}, "RESUME", {0.2f, 0.55f, 0.25f, 0.95f});
     h.menu = PanelButton(w, "MenuButton", p, {0, -100}, "MENU", {0.35f, 0.35f, 0.4f, 0.95f});
     h.menu->onClick.Bind(h.menu->gameObject().AddComponent<PauseMenuButton>(), &PauseMenuButton::Menu);
@@ -193,36 +180,36 @@ MatchHud MatchHud::Build(World& w, bool endless) {
     Slider* health =
         Bar(w, "HealthSlider", c, {0, 1}, {0, 1}, {20, -18}, {230, 30}, {0.85f, 0.15f, 0.15f, 1}, 100);
     health->gameObject().tag = tags::kHealthSlider;
-    Label(w, "HealthText", &health->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {230, 30}, "100/100",
-          20, TextAlign::MiddleCenter)
+    MenuWidgets::Label(w, "HealthText", &health->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {230, 30},
+                       "100/100", 20, TextAlign::MiddleCenter)
         ->gameObject()
         .tag = tags::kHealthText;
-    GameObject* coinIcon = Rect(w, "CoinIcon", c, {0, 1}, {0, 1}, {20, -58}, {28, 28});
+    GameObject* coinIcon = MenuWidgets::Rect(w, "CoinIcon", c, {0, 1}, {0, 1}, {20, -58}, {28, 28});
     Image* ci = coinIcon->AddComponent<Image>();
     ci->sprite = Sprite(disc);
     ci->color = kCoinGold;
-    Label(w, "CoinCounter", c, {0, 1}, {0, 1}, {56, -54}, {150, 36}, "0", 30, TextAlign::MiddleLeft,
-          kCoinGold)
+    MenuWidgets::Label(w, "CoinCounter", c, {0, 1}, {0, 1}, {56, -54}, {150, 36}, "0", 30,
+                       TextAlign::MiddleLeft, kCoinGold)
         ->gameObject()
         .tag = tags::kCoinCounter;
-    h.timer = Label(w, "SurvivalTimer", c, {0, 1}, {0, 1}, {20, -94}, {150, 34}, "00:00", 28,
-                    TextAlign::MiddleLeft);
+    h.timer = MenuWidgets::Label(w, "SurvivalTimer", c, {0, 1}, {0, 1}, {20, -94}, {150, 34}, "00:00", 28,
+                                 TextAlign::MiddleLeft);
     h.timer->gameObject().SetActive(endless);
 
     // Top centre: the wave, and how many of it are left (a narrow column that fits a square screen).
-    h.wave = Label(w, "WaveTitle", c, {0.5f, 1}, {0.5f, 1}, {0, -10}, {200, 46}, "WAVE 1", 38,
-                   TextAlign::MiddleCenter);
+    h.wave = MenuWidgets::Label(w, "WaveTitle", c, {0.5f, 1}, {0.5f, 1}, {0, -10}, {200, 46}, "WAVE 1", 38,
+                                TextAlign::MiddleCenter);
     h.wave->wrap = false;  // "WAVE 100" still fits on one line
-    h.remain = Label(w, "ZombiesRemaining", c, {0.5f, 1}, {0.5f, 1}, {0, -58}, {160, 34}, "20", 32,
-                     TextAlign::MiddleCenter, {1, 0.85f, 0.4f, 1});
-    Label(w, "RemainingLabel", c, {0.5f, 1}, {0.5f, 1}, {0, -94}, {200, 20}, "ZOMBIES LEFT", 16,
-          TextAlign::MiddleCenter, {1, 1, 1, 0.85f});
+    h.remain = MenuWidgets::Label(w, "ZombiesRemaining", c, {0.5f, 1}, {0.5f, 1}, {0, -58}, {160, 34}, "20",
+                                  32, TextAlign::MiddleCenter, {1, 0.85f, 0.4f, 1});
+    MenuWidgets::Label(w, "RemainingLabel", c, {0.5f, 1}, {0.5f, 1}, {0, -94}, {200, 20}, "ZOMBIES LEFT", 16,
+                       TextAlign::MiddleCenter, {1, 1, 1, 0.85f});
 
     // Top right: kills.
-    Label(w, "KillLabel", c, {1, 1}, {1, 1}, {-20, -16}, {150, 26}, "KILLS", 20, TextAlign::MiddleRight,
-          {1, 0.85f, 0.85f, 1});
-    h.kills =
-        Label(w, "KillCounter", c, {1, 1}, {1, 1}, {-20, -44}, {150, 46}, "0", 40, TextAlign::MiddleRight);
+    MenuWidgets::Label(w, "KillLabel", c, {1, 1}, {1, 1}, {-20, -16}, {150, 26}, "KILLS", 20,
+                       TextAlign::MiddleRight, {1, 0.85f, 0.85f, 1});
+    h.kills = MenuWidgets::Label(w, "KillCounter", c, {1, 1}, {1, 1}, {-20, -44}, {150, 46}, "0", 40,
+                                 TextAlign::MiddleRight);
 
     // Top right, left of the kills: the pause button of touch screens.
     h.pause = RoundButton(w, "PauseButton", c, {1, 1}, {1, 1}, {-190, -16}, {64, 64}, "II", disc);
@@ -236,32 +223,35 @@ MatchHud MatchHud::Build(World& w, bool endless) {
     Slider* loader =
         Bar(w, "BulletLoader", fire, {0.5f, 1}, {0.5f, 0}, {0, 8}, {120, 10}, {1, 0.9f, 0.4f, 1}, 100);
     loader->SetValue(0);
-    GameObject* count = Rect(w, "BulletCount", c, {1, 0}, {0.5f, 0.5f}, {-330, 200}, {96, 40});
+    GameObject* count = MenuWidgets::Rect(w, "BulletCount", c, {1, 0}, {0.5f, 0.5f}, {-330, 200}, {96, 40});
     Text* bullets = count->AddComponent<Text>();
     bullets->SetText("12");
     bullets->fontSize = 30;
     bullets->alignment = TextAlign::MiddleCenter;
     count->tag = tags::kBulletCountText;
-    GameObject* unlimited = Rect(w, "Unlimited", count, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {60, 28});
+    GameObject* unlimited =
+        MenuWidgets::Rect(w, "Unlimited", count, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {60, 28});
     for (int i = -1; i <= 1; i += 2) {
-        Image* loop = Rect(w, "Loop", unlimited, {0.5f, 0.5f}, {0.5f, 0.5f}, {13.0f * i, 0}, {28, 28})
-                          ->AddComponent<Image>();
+        Image* loop =
+            MenuWidgets::Rect(w, "Loop", unlimited, {0.5f, 0.5f}, {0.5f, 0.5f}, {13.0f * i, 0}, {28, 28})
+                ->AddComponent<Image>();
         loop->sprite = Sprite(ring);
     }
     unlimited->SetActive(false);
-    GameObject* reload = Rect(w, "ReloadButton", c, {1, 0}, {0.5f, 0.5f}, {-330, 120}, {84, 84});
+    GameObject* reload = MenuWidgets::Rect(w, "ReloadButton", c, {1, 0}, {0.5f, 0.5f}, {-330, 120}, {84, 84});
     reload->tag = tags::kReload;
     Image* rb = reload->AddComponent<Image>();
     rb->sprite = Sprite(disc);
     rb->color = {0.15f, 0.15f, 0.2f, 0.75f};
     h.reload = reload->AddComponent<Button>();
-    Label(w, "Label", reload, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84}, "R", 34, TextAlign::MiddleCenter);
+    MenuWidgets::Label(w, "Label", reload, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84}, "R", 34,
+                       TextAlign::MiddleCenter);
 
     // The aim direction the weapon turns toward.
     w.CreateObject(tags::kAimer, h.canvas)->tag = tags::kAimer;
 
     // The "UI" object: its animator shows the banners, its PowUI the power-up bars below the coins.
-    GameObject* ui = Rect(w, "UI", h.canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    GameObject* ui = MenuWidgets::Rect(w, "UI", h.canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     ui->GetComponent<RectTransform>()->Stretch();
     ui->tag = tags::kUI;
     Banner(w, ui, "DiedBanner", "YOU DIED", {1, 0.3f, 0.25f, 1});
@@ -271,7 +261,7 @@ MatchHud MatchHud::Build(World& w, bool endless) {
     a->unscaledTime = true;
     a->SetController(HudController());
     PowUI* pow = ui->AddComponent<PowUI>();
-    GameObject* bars = Rect(w, "PowerBars", ui, {0, 1}, {0, 1}, {0, -60}, {0, 0});
+    GameObject* bars = MenuWidgets::Rect(w, "PowerBars", ui, {0, 1}, {0, 1}, {0, -60}, {0, 0});
     struct BarRow {
         const char* name;
         const char* label;
@@ -283,11 +273,11 @@ MatchHud MatchHud::Build(World& w, bool endless) {
                            {"ShieldBar", "SHIELD", {0.4f, 1.0f, 0.8f, 1}, &PowUI::shieldRect}};
     for (const BarRow& r : rows) {
         // 120 wide, the label on the bar: at the hidden x of -130 nothing of it is on screen.
-        GameObject* holder =
-            Rect(w, r.name, bars, {0, 1}, {0, 0.5f}, {PowUI::kHiddenX, PowUI::kHiddenY}, {120, 24});
+        GameObject* holder = MenuWidgets::Rect(w, r.name, bars, {0, 1}, {0, 0.5f},
+                                               {PowUI::kHiddenX, PowUI::kHiddenY}, {120, 24});
         Bar(w, "Timer", holder, {0, 0.5f}, {0, 0.5f}, {0, 0}, {120, 24}, r.color, 100);
-        Label(w, "Label", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 24}, r.label, 16,
-              TextAlign::MiddleCenter, {0.05f, 0.05f, 0.08f, 1});
+        MenuWidgets::Label(w, "Label", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 24}, r.label, 16,
+                           TextAlign::MiddleCenter, {0.05f, 0.05f, 0.08f, 1});
         pow->*r.rect = holder->GetComponent<RectTransform>();
     }
     return h;

@@ -75,18 +75,22 @@ void RagdollBodies::Add(Transform& hips, int layer) {
         if (!bb.parent) continue;
         Transform* parentBone = Bone(hips, bb.parent);
         Rigidbody* parentBody = parentBone ? parentBone->gameObject().GetComponent<Rigidbody>() : nullptr;
-        if (bb.hinge) {
-            auto* j = o.AddComponent<HingeJoint>();
-            j->connectedBody = parentBody;
-            j->axis = {1, 0, 0};
-            j->lowerLimit = -100.0f;
-            j->upperLimit = 5.0f;
-        } else {
-            auto* j = o.AddComponent<ConeTwistJoint>();
-            j->connectedBody = parentBody;
-            j->axis = {0, 1, 0};
-            j->swingLimit1 = j->swingLimit2 = std::string_view(bb.bone).ends_with("Head") ? 30.0f : 50.0f;
-        }
+        Join(o, parentBody, bb.hinge, std::string_view(bb.bone).ends_with("Head"));
+    }
+}
+
+void RagdollBodies::Join(GameObject& bone, Rigidbody* parentBody, bool hinge, bool head) {
+    if (hinge) {
+        auto* j = bone.AddComponent<HingeJoint>();
+        j->connectedBody = parentBody;
+        j->axis = {1, 0, 0};
+        j->lowerLimit = -100.0f;
+        j->upperLimit = 5.0f;
+    } else {
+        auto* j = bone.AddComponent<ConeTwistJoint>();
+        j->connectedBody = parentBody;
+        j->axis = {0, 1, 0};
+        j->swingLimit1 = j->swingLimit2 = head ? 30.0f : 50.0f;
     }
 }
 

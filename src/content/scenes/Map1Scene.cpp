@@ -15,6 +15,7 @@
 #include "content/mesh/MeshBuilder.h"
 #include "content/scenes/Map1Bystanders.h"
 #include "content/scenes/Map1Enemies.h"
+#include "content/scenes/Map1Hazards.h"
 #include "content/scenes/Map1Layout.h"
 #include "content/scenes/Map1Weather.h"
 #include "content/tex/TextureFactory.h"
@@ -343,6 +344,7 @@ void BuildMap(World& w, bool placeHero) {
     ProgressRecord::Ensure(w);
     Map1Layout::BuildAtmosphere(w);
     Map1Layout::BuildLayout(w);
+    Map1Hazards::Build(w);
     // The pools fill on their first frame before the hero's gun fills its own: projectiles made
     // before a zombie do not hurt it (see docs/status.md).
     BuildPools(w);

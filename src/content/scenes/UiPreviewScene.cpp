@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/demo/UiPreviewDirector.h"
+#include "content/menu/MenuWidgets.h"
 #include "content/scenes/AnimPreviewScene.h"
 #include "content/tex/TextureFactory.h"
 #include "match/Tags.h"
@@ -20,22 +21,6 @@
 namespace dw {
 
 namespace {
-GameObject* Rect(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos,
-                 Vec2 size) {
-    GameObject* o = w.CreateObject(name, parent);
-    o->AddComponent<RectTransform>()->Place(anchor, pivot, pos, size);
-    return o;
-}
-
-Text* Label(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size,
-            const char* text, float fontSize, TextAlign align, Color color = {1, 1, 1, 1}) {
-    Text* t = Rect(w, name, parent, anchor, pivot, pos, size)->AddComponent<Text>();
-    t->SetText(text);
-    t->fontSize = fontSize;
-    t->alignment = align;
-    t->color = color;
-    return t;
-}
 
 Image* Fill(World& w, const char* name, GameObject* parent, Color c) {
     GameObject* o = w.CreateObject(name, parent);
@@ -47,7 +32,7 @@ Image* Fill(World& w, const char* name, GameObject* parent, Color c) {
 
 Slider* Bar(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size,
             Color fill) {
-    GameObject* o = Rect(w, name, parent, anchor, pivot, pos, size);
+    GameObject* o = MenuWidgets::Rect(w, name, parent, anchor, pivot, pos, size);
     Slider* s = o->AddComponent<Slider>();
     s->minValue = 0;
     s->maxValue = 100;
@@ -61,24 +46,25 @@ Slider* Bar(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pi
 
 Button* MakeButton(World& w, const char* name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos,
                    Vec2 size, const char* label, Color c) {
-    GameObject* o = Rect(w, name, parent, anchor, pivot, pos, size);
+    GameObject* o = MenuWidgets::Rect(w, name, parent, anchor, pivot, pos, size);
     Image* img = o->AddComponent<Image>();
     img->color = c;
     Button* b = o->AddComponent<Button>();
-    Label(w, "Label", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size, label, 24, TextAlign::MiddleCenter);
+    MenuWidgets::Label(w, "Label", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size, label, 24,
+                       TextAlign::MiddleCenter);
     return b;
 }
 
 Joystick* Stick(World& w, const char* name, const char* tag, GameObject* parent, Vec2 anchor, Vec2 pos,
                 JoystickRole role, const TextureRef& disc, const TextureRef& ring) {
-    GameObject* area = Rect(w, name, parent, anchor, {0.5f, 0.5f}, pos, {240, 240});
+    GameObject* area = MenuWidgets::Rect(w, name, parent, anchor, {0.5f, 0.5f}, pos, {240, 240});
     area->tag = tag;
     Image* bg = area->AddComponent<Image>();
     bg->sprite = Sprite(ring);
     bg->color = {1, 1, 1, 0.55f};
     Joystick* j = area->AddComponent<Joystick>();
     j->role = role;
-    GameObject* knob = Rect(w, "Knob", area, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    GameObject* knob = MenuWidgets::Rect(w, "Knob", area, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
     Image* k = knob->AddComponent<Image>();
     k->sprite = Sprite(disc);
     k->color = role == JoystickRole::Move ? Color{0.55f, 0.8f, 1.0f, 0.8f} : Color{1.0f, 0.45f, 0.35f, 0.8f};
@@ -105,24 +91,25 @@ void UiPreviewScene::Build(World& w) {
     Slider* health =
         Bar(w, tags::kHealthSlider, hud, {0, 1}, {0, 1}, {30, -30}, {320, 34}, {0.85f, 0.15f, 0.15f, 1});
     health->gameObject().tag = tags::kHealthSlider;
-    Text* healthText = Label(w, tags::kHealthText, &health->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                             {320, 34}, "100/100", 22, TextAlign::MiddleCenter);
+    Text* healthText =
+        MenuWidgets::Label(w, tags::kHealthText, &health->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                           {320, 34}, "100/100", 22, TextAlign::MiddleCenter);
     healthText->gameObject().tag = tags::kHealthText;
     Slider* speed = Bar(w, "SpeedBar", hud, {0, 1}, {0, 1}, {30, -80}, {200, 20}, {0.95f, 0.8f, 0.2f, 1});
-    Label(w, "SpeedLabel", &speed->gameObject(), {1, 0.5f}, {0, 0.5f}, {10, 0}, {160, 30}, "x2 SPEED", 18,
-          TextAlign::MiddleLeft, {1, 0.9f, 0.5f, 1});
+    MenuWidgets::Label(w, "SpeedLabel", &speed->gameObject(), {1, 0.5f}, {0, 0.5f}, {10, 0}, {160, 30},
+                       "x2 SPEED", 18, TextAlign::MiddleLeft, {1, 0.9f, 0.5f, 1});
 
     // Top centre: wave and timer.
-    Text* wave = Label(w, "WaveText", hud, {0.5f, 1}, {0.5f, 1}, {0, -18}, {400, 60}, "WAVE 1", 48,
-                       TextAlign::MiddleCenter);
-    Text* timer = Label(w, "Timer", hud, {0.5f, 1}, {0.5f, 1}, {0, -78}, {200, 40}, "00:00", 32,
-                        TextAlign::MiddleCenter);
+    Text* wave = MenuWidgets::Label(w, "WaveText", hud, {0.5f, 1}, {0.5f, 1}, {0, -18}, {400, 60}, "WAVE 1",
+                                    48, TextAlign::MiddleCenter);
+    Text* timer = MenuWidgets::Label(w, "Timer", hud, {0.5f, 1}, {0.5f, 1}, {0, -78}, {200, 40}, "00:00", 32,
+                                     TextAlign::MiddleCenter);
 
     // Top right: kills and a pause button.
-    Label(w, "KillLabel", hud, {1, 1}, {1, 1}, {-140, -24}, {160, 40}, "KILLS", 26, TextAlign::MiddleRight,
-          {1, 0.85f, 0.85f, 1});
-    Text* kills =
-        Label(w, "KillCounter", hud, {1, 1}, {1, 1}, {-140, -60}, {160, 44}, "0", 40, TextAlign::MiddleRight);
+    MenuWidgets::Label(w, "KillLabel", hud, {1, 1}, {1, 1}, {-140, -24}, {160, 40}, "KILLS", 26,
+                       TextAlign::MiddleRight, {1, 0.85f, 0.85f, 1});
+    Text* kills = MenuWidgets::Label(w, "KillCounter", hud, {1, 1}, {1, 1}, {-140, -60}, {160, 44}, "0", 40,
+                                     TextAlign::MiddleRight);
     Button* pause =
         MakeButton(w, "Pause", hud, {1, 1}, {1, 1}, {-24, -24}, {90, 70}, "II", {0.1f, 0.1f, 0.12f, 0.7f});
     (void)pause;
@@ -135,8 +122,8 @@ void UiPreviewScene::Build(World& w) {
     Button* reload = MakeButton(w, "Reload", hud, {1, 0}, {0.5f, 0.5f}, {-390, 120}, {96, 96}, "R",
                                 {0.15f, 0.15f, 0.2f, 0.75f});
     reload->gameObject().tag = tags::kReload;
-    GameObject* ringObj =
-        Rect(w, "ReloadRing", &reload->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84});
+    GameObject* ringObj = MenuWidgets::Rect(w, "ReloadRing", &reload->gameObject(), {0.5f, 0.5f},
+                                            {0.5f, 0.5f}, {0, 0}, {84, 84});
     Image* reloadRing = ringObj->AddComponent<Image>();
     reloadRing->sprite = Sprite(ring);
     reloadRing->color = {0.4f, 1.0f, 0.5f, 0.9f};
