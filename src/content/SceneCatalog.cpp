@@ -9,6 +9,7 @@
 #include "content/scenes/IntroScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/Map1Scene.h"
+#include "content/scenes/MinorPreviewScene.h"
 #include "content/scenes/PickupPreviewScene.h"
 #include "content/scenes/ResultsPreviewScene.h"
 #include "content/scenes/ResultsScene.h"
@@ -39,6 +40,7 @@ void SceneCatalog::RegisterAll(World& world) {
     world.RegisterScene(11, "AnimPreview", AnimPreviewScene::Build);
     world.RegisterScene(UiPreviewScene::kBuildIndex, "UiPreview", UiPreviewScene::Build);
     world.RegisterScene(ZombiePreviewScene::kBuildIndex, "ZombiePreview", ZombiePreviewScene::Build);
+    world.RegisterScene(MinorPreviewScene::kBuildIndex, "MinorPreview", MinorPreviewScene::Build);
     world.RegisterScene(ResultsPreviewScene::kWaveBuildIndex, "ResultsPreview",
                         ResultsPreviewScene::BuildWave);
     world.RegisterScene(ResultsPreviewScene::kEndlessBuildIndex, "ResultsPreviewEndless",

@@ -13,6 +13,7 @@
 #include "content/heroes/HeroKinds.h"
 #include "content/hud/MatchHud.h"
 #include "content/mesh/MeshBuilder.h"
+#include "content/scenes/Map1Bystanders.h"
 #include "content/scenes/Map1Enemies.h"
 #include "content/scenes/Map1Hazards.h"
 #include "content/scenes/Map1Layout.h"
@@ -362,6 +363,7 @@ void BuildMap(World& w, bool placeHero) {
     BuildDriver(w, hud, std::move(cams), specials);
     Map1Weather::Build(w);
     Map1Enemies::Build(w);
+    Map1Bystanders::Build(w);
 }
 
 }  // namespace

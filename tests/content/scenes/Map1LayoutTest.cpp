@@ -96,7 +96,9 @@ TEST_F(Map1LayoutTest, SolidPropsHaveCollidersAndWalkThroughSceneryDoesNot) {
     };
     for (const Case& c : cases) {
         RaycastHit hit;
-        ASSERT_TRUE(Physics::Raycast(Vec3(c.at.x, kY + 20.0f, c.at.y), Vec3(0, -1, 0), hit, 40.0f)) << c.what;
+        ASSERT_TRUE(Physics::Raycast(Vec3(c.at.x, kY + 20.0f, c.at.y), Vec3(0, -1, 0), hit, 40.0f,
+                                     Physics::kAllLayers, false))
+            << c.what;
         if (c.solid)
             EXPECT_GT(hit.point.y, kY + 0.1f) << c.what;
         else
