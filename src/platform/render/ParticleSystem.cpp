@@ -33,6 +33,7 @@ void ParticleSystem::Reserve() {
 }
 
 void ParticleSystem::Play() {
+    awakePending_ = false;
     Reserve();
     playing_ = true;
     time_ = 0.0f;
@@ -43,6 +44,7 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop(bool clear) {
+    awakePending_ = false;
     playing_ = false;
     if (clear) Clear();
 }
@@ -56,11 +58,14 @@ void ParticleSystem::OnCreate() {
 }
 
 void ParticleSystem::OnActivate() {
-    if (playOnAwake) Play();
+    // Decided at the next simulation step, so a builder that adds the system to a live object can
+    // still clear playOnAwake (or call Stop) before anything is emitted.
+    awakePending_ = true;
 }
 
 void ParticleSystem::OnDeactivate() {
     Renderer::OnDeactivate();
+    awakePending_ = false;
     playing_ = false;
     Clear();
 }
@@ -111,6 +116,10 @@ void ParticleSystem::EmitOne() {
 }
 
 void ParticleSystem::Simulate(float dt) {
+    if (awakePending_) {
+        awakePending_ = false;
+        if (playOnAwake && !playing_) Play();
+    }
     if (dt < 0.0f) dt = 0.0f;
     // Age and move the live particles; the dead are swapped out (order does not matter).
     const Vec3 g = worldSpace ? Vec3(0, -gravity * kGravity, 0)

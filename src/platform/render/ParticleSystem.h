@@ -68,8 +68,9 @@ public:
     void Emit(int count);           // emits now, whether playing or not
     void SetEmission(bool enabled) { emissionEnabled = enabled; }
     // Playing: emitting, or (non-looping) inside its cycle or with particles still alive.
-    bool IsPlaying() const { return playing_; }
-    bool IsAlive() const { return playing_ || !particles_.empty(); }
+    // A system activated with playOnAwake counts as playing from that moment.
+    bool IsPlaying() const { return playing_ || (awakePending_ && playOnAwake); }
+    bool IsAlive() const { return IsPlaying() || !particles_.empty(); }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& Particles() const { return particles_; }
     float CycleTime() const { return time_; }
@@ -96,8 +97,9 @@ private:
 
     std::vector<Particle> particles_;
     bool playing_ = false;
-    float time_ = 0.0f;       // seconds into the current cycle
-    float emitCarry_ = 0.0f;  // fractional particles owed by rate emission
+    bool awakePending_ = false;  // activated; playOnAwake is read at the next simulation step
+    float time_ = 0.0f;          // seconds into the current cycle
+    float emitCarry_ = 0.0f;     // fractional particles owed by rate emission
     size_t nextBurst_ = 0;
     uint64_t rng_;
     Bounds bounds_;

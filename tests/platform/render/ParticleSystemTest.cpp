@@ -113,6 +113,25 @@ TEST_F(ParticleSystemTest, PlayOnAwakeStartsOnActivationAndDeactivationClears) {
     EXPECT_FALSE(ps->IsPlaying());
 }
 
+TEST_F(ParticleSystemTest, ASystemAddedToALiveObjectHonoursTheSettingsItIsGivenNext) {
+    struct Case {
+        bool playOnAwake;
+        bool stopped;
+        bool emits;
+    } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+    for (const Case& c : cases) {
+        GameObject* o = tw.Make("Spray");  // live and active: the system activates as it is added
+        auto* ps = o->AddComponent<ParticleSystem>();
+        ps->playOnAwake = c.playOnAwake;
+        ps->bursts = {{0.0f, 12}};
+        ps->rateOverTime = 0.0f;
+        if (c.stopped) ps->Stop();
+        tw.Frames(2);
+        EXPECT_EQ(ps->ParticleCount() > 0, c.emits)
+            << "playOnAwake " << c.playOnAwake << ", stopped " << c.stopped;
+    }
+}
+
 TEST_F(ParticleSystemTest, EffectsDoNotConsumeTheGamesRandomDraws) {
     ParticleSystem* ps = Make();
     ps->startSpeed = {1.0f, 5.0f};
