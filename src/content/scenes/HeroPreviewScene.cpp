@@ -5,6 +5,7 @@
 #include "content/heroes/HeroKinds.h"
 #include "content/heroes/HeroPistol.h"
 #include "content/mesh/MeshBuilder.h"
+#include "content/scenes/PreviewStage.h"
 #include "match/Tags.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -17,31 +18,7 @@ namespace dw {
 
 void HeroPreviewScene::Build(World& w) {
     using P = Palette;
-    RenderSettings::Reset();
-    RenderSettings::ambientLight = P::kSkyAmbient;
-    RenderSettings::fogColor = P::kSky;
-
-    GameObject* sun = w.CreateObject("Sun");
-    sun->transform().SetEulerAngles({50, 150, 0});
-    auto* light = sun->AddComponent<Light>();
-    light->type = LightType::Directional;
-    light->color = P::kSun;
-    light->shadows = LightShadows::Hard;
-
-    GameObject* camObj = w.CreateObject("Main Camera");
-    camObj->tag = tags::kMainCamera;
-    camObj->transform().SetPosition({0, 2.6f, -4.2f});
-    camObj->transform().LookAt({0, 0.3f, 1.0f});
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->fieldOfView = 50.0f;
-    cam->clearColor = P::kSky;
-
-    GameObject* ground = w.CreateObject("Ground");
-    Material gm;
-    gm.color = P::kSidewalk;
-    ground->AddComponent<MeshRenderer>(
-        MeshBuilder().SetColor({1, 1, 1, 1}).Plane({0, 0, 0}, {30, 30}, 2.0f).Build("Ground"), gm);
-    ground->AddComponent<BoxCollider>(Vec3(30, 1, 30), Vec3(0, -0.5f, 0));
+    PreviewStage::Build(w, {50, 150, 0}, {0, 2.6f, -4.2f}, {0, 0.3f, 1.0f}, P::kSidewalk);
 
     constexpr int kPerRow = 8;
     constexpr float kSpacing = 0.85f;

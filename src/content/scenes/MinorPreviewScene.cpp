@@ -6,6 +6,7 @@
 #include "content/Palette.h"
 #include "content/enemies/MinorTemplates.h"
 #include "content/mesh/MeshBuilder.h"
+#include "content/scenes/PreviewStage.h"
 #include "enemies/LookAtMe.h"
 #include "match/Tags.h"
 #include "platform/core/Behaviour.h"
@@ -33,31 +34,7 @@ public:
 
 void MinorPreviewScene::Build(World& w) {
     using P = Palette;
-    RenderSettings::Reset();
-    RenderSettings::ambientLight = P::kSkyAmbient;
-    RenderSettings::fogColor = P::kSky;
-
-    GameObject* sun = w.CreateObject("Sun");
-    sun->transform().SetEulerAngles({55, -30, 0});
-    auto* light = sun->AddComponent<Light>();
-    light->type = LightType::Directional;
-    light->color = P::kSun;
-    light->shadows = LightShadows::Hard;
-
-    GameObject* camObj = w.CreateObject("Main Camera");
-    camObj->tag = tags::kMainCamera;
-    camObj->transform().SetPosition({0, 3.2f, -5.4f});
-    camObj->transform().LookAt({0, 1.1f, 0.8f});
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->fieldOfView = 50.0f;
-    cam->clearColor = P::kSky;
-
-    GameObject* ground = w.CreateObject("Ground");
-    Material gm;
-    gm.color = P::kAsphalt;
-    ground->AddComponent<MeshRenderer>(
-        MeshBuilder().SetColor({1, 1, 1, 1}).Plane({0, 0, 0}, {30, 30}, 2.0f).Build("Ground"), gm);
-    ground->AddComponent<BoxCollider>(Vec3(30, 1, 30), Vec3(0, -0.5f, 0));
+    PreviewStage::Build(w, {55, -30, 0}, {0, 3.2f, -5.4f}, {0, 1.1f, 0.8f}, P::kAsphalt);
 
     GameObject* hero = w.CreateObject("HeroStandIn");
     hero->tag = tags::kPlayer;

@@ -6,6 +6,7 @@
 #include "content/demo/ZombiePreviewDirector.h"
 #include "content/enemies/ZombieKinds.h"
 #include "content/mesh/MeshBuilder.h"
+#include "content/scenes/PreviewStage.h"
 #include "enemies/RagZomControl.h"
 #include "match/GameLogic.h"
 #include "match/Tags.h"
@@ -25,31 +26,10 @@ namespace dw {
 
 void ZombiePreviewScene::Build(World& w) {
     using P = Palette;
-    RenderSettings::Reset();
-    RenderSettings::ambientLight = P::kSkyAmbient;
-    RenderSettings::fogColor = P::kSky;
-
-    GameObject* sun = w.CreateObject("Sun");
-    sun->transform().SetEulerAngles({55, -30, 0});
-    auto* light = sun->AddComponent<Light>();
-    light->type = LightType::Directional;
-    light->color = P::kSun;
-    light->shadows = LightShadows::Hard;
-
-    GameObject* camObj = w.CreateObject("Main Camera");
-    camObj->tag = tags::kMainCamera;
-    camObj->transform().SetPosition({0, 2.0f, -4.6f});
-    camObj->transform().LookAt({0, 0.5f, 0.6f});
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->fieldOfView = 50.0f;
-    cam->clearColor = P::kSky;
-
-    GameObject* ground = w.CreateObject("Ground");
-    Material gm;
-    gm.color = P::kAsphalt;
-    ground->AddComponent<MeshRenderer>(
-        MeshBuilder().SetColor({1, 1, 1, 1}).Plane({0, 0, 0}, {30, 30}, 2.0f).Build("Ground"), gm);
-    ground->AddComponent<BoxCollider>(Vec3(30, 1, 30), Vec3(0, -0.5f, 0));
+    const PreviewStage::Objects stage =
+        PreviewStage::Build(w, {55, -30, 0}, {0, 2.0f, -4.6f}, {0, 0.5f, 0.6f}, P::kAsphalt);
+    GameObject* ground = stage.ground;
+    GameObject* camObj = stage.camera;
     // A small navigation mesh puts the zombies' agents on the ground; the hero stands too far off it
     // for a destination, so the row stays where it is placed.
     auto* surface = ground->AddComponent<NavMeshSurface>();
