@@ -58,6 +58,10 @@ TEST(MatchBot, SkillNames) {
     EXPECT_LT(MatchBot::StyleOf(BotSkill::Good).reaction, MatchBot::StyleOf(BotSkill::Fair).reaction);
     EXPECT_LT(MatchBot::StyleOf(BotSkill::Fair).reaction, MatchBot::StyleOf(BotSkill::Careless).reaction);
     EXPECT_LT(MatchBot::StyleOf(BotSkill::Good).aimError, MatchBot::StyleOf(BotSkill::Fair).aimError);
+    // A bot that backs away to a distance must still reach it with its fire, or a crowd that
+    // follows it around the block is never shot and the wave never ends.
+    for (BotSkill k : {BotSkill::Careless, BotSkill::Fair, BotSkill::Good})
+        EXPECT_GT(MatchBot::StyleOf(k).fireRange, MatchBot::StyleOf(k).keepAway) << static_cast<int>(k);
     EXPECT_LT(MatchBot::StyleOf(BotSkill::Fair).aimError, MatchBot::StyleOf(BotSkill::Careless).aimError);
 }
 

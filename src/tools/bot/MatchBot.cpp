@@ -43,10 +43,11 @@ bool Standing(const GameObject& o) {
 }  // namespace
 
 const MatchBot::Style& MatchBot::StyleOf(BotSkill skill) {
+    // fireRange stays above keepAway: a crowd held at keepAway is still within reach of the fire.
     //                              reaction aimError keepAway fireRange pickups reloads
     static const Style kCareless{1.4f, 45.0f, 0.0f, 4.0f, false, false};
     static const Style kFair{0.5f, 15.0f, 3.0f, 6.5f, true, false};
-    static const Style kGood{0.12f, 3.0f, 7.0f, 6.5f, true, true};
+    static const Style kGood{0.12f, 3.0f, 7.0f, 8.0f, true, true};
     switch (skill) {
         case BotSkill::Careless:
             return kCareless;
