@@ -404,7 +404,9 @@ void MenuBot::PlayMap(Screen s) {
         });
         if (locked || pick-- > 0) continue;
         if (!screen_.Tappable(c.rect.Center())) return;
-        Log::Info("menu bot: launching %s", c.texts.front()->text->text.c_str());
+        // The menu's object count: the same before every launch unless something leaks.
+        Log::Info("menu bot: launching %s; %zu objects in the menu", c.texts.front()->text->text.c_str(),
+                  world_.ObjectCount());
         TapAt(c.rect.Center());
         ++nextMap_;
         ++Current().matches;
@@ -456,8 +458,10 @@ void MenuBot::WatchResults(Screen s) {
     const bool replay = plan_ == Plan::Endless && r.matches % 2 == 1;
     if (!TapText(replay ? "REPLAY" : "MENU")) return;
     r.results.push_back(watching_);
-    Log::Info("menu bot: results %d kills, %d coins, %d waves; pressing %s", watching_.kills, watching_.coins,
-              watching_.waves, replay ? "REPLAY" : "MENU");
+    // The object count on the results screen: the same after every match unless something leaks.
+    Log::Info("menu bot: match %d: results %d kills, %d coins, %d waves; %zu objects; pressing %s", r.matches,
+              watching_.kills, watching_.coins, watching_.waves, world_.ObjectCount(),
+              replay ? "REPLAY" : "MENU");
     if (plan_ == Plan::Endless) {
         if (replay) {
             ++r.matches;
