@@ -2,6 +2,8 @@
 #include "tools/bot/MenuBot.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/app/RunReport.h"
 #include "platform/core/Log.h"
@@ -19,7 +21,9 @@ constexpr float kAfterTap = 0.3f;        // seconds to let a tap's effect show b
 constexpr float kButtonsSettle = 0.8f;   // the results buttons pop in (scale) before they are pressed
 constexpr float kRelaunchAfter = 30.0f;  // a launched map that never came: press it again
 constexpr float kNameReach = 120.0f;     // pixels above a shop's action button where the item's name is
-constexpr int kMostItems = 64;           // browsing stops after this many presses in one direction
+constexpr int kMostItems = 64;
+constexpr int kLoadingFrameMicros =
+    16667;  // one frame at 60 Hz           // browsing stops after this many presses in one direction
 constexpr const char* kStatCaptions[] = {"Best kills, wave mode", "Best wave",   "Best kills, endless",
                                          "Best endless time",     "Total kills", "Total waves"};
 
@@ -165,8 +169,15 @@ void MenuBot::BeginFrame() {
         wait_ -= dt;
         return;
     }
+    if (world_.IsLoading()) {
+        // A load in the background (a map's navigation bake) takes wall time, and a headless run steps
+        // frames far faster than a screen does: the bot waits at the loading screen a frame's time per
+        // frame, as a player would, so the run's frame budget does not pass in a moment.
+        std::this_thread::sleep_for(std::chrono::microseconds(kLoadingFrameMicros));
+        return;
+    }
     sinceLook_ += dt;
-    if (sinceLook_ < kLookEvery || world_.IsLoading()) return;
+    if (sinceLook_ < kLookEvery) return;
     if (goals_[goal_] == Goal::WatchResults) buttonsShownFor_ += sinceLook_;
     sinceLook_ = 0.0f;
     screen_.Look();
