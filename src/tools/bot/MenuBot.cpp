@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "match/Tags.h"
 #include "platform/app/RunReport.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -178,6 +179,11 @@ void MenuBot::BeginFrame() {
     }
     sinceLook_ += dt;
     if (sinceLook_ < kLookEvery) return;
+    // In a map the match bot plays; the menu bot looks again once the hero is gone (the results).
+    if (goals_[goal_] == Goal::WatchResults && world_.FindWithTag(tags::kPlayer)) {
+        sinceLook_ = 0.0f;
+        return;
+    }
     if (goals_[goal_] == Goal::WatchResults) buttonsShownFor_ += sinceLook_;
     sinceLook_ = 0.0f;
     screen_.Look();
