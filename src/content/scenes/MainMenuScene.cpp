@@ -6,7 +6,6 @@
 #include "content/Palette.h"
 #include "content/heroes/HeroKinds.h"
 #include "content/menu/AnimatorPanels.h"
-#include "content/menu/GunModel.h"
 #include "content/menu/LoadingScreen.h"
 #include "content/menu/MenuCameraRig.h"
 #include "content/menu/MenuWidgets.h"
@@ -16,6 +15,7 @@
 #include "content/rig/HumanoidAnimations.h"
 #include "content/rig/HumanoidRig.h"
 #include "content/scenes/BootScene.h"
+#include "content/weapons/WeaponKinds.h"
 #include "match/Tags.h"
 #include "menu/CharacterSelecter.h"
 #include "menu/HeroShopId.h"
@@ -143,7 +143,7 @@ void BuildTurntable(World& w, CharacterSelecter& shop) {
         GameObject* gun = w.CreateObject(g.name, &shop.gameObject());
         gun->transform().SetLocalPosition({0.62f, 0.9f, -0.1f});
         gun->transform().SetLocalEulerAngles({0, 90, 0});
-        gun->AddComponent<MeshRenderer>(GunModel::Build(g.name, g.length, g.body), Material{});
+        WeaponKinds::BuildDisplayModel(w, i, *gun, g.length);
         gun->SetActive(false);
         shop.Weapons.push_back(gun);
         ++i;
