@@ -143,7 +143,7 @@ void BuildTurntable(World& w, CharacterSelecter& shop) {
         GameObject* gun = w.CreateObject(g.name, &shop.gameObject());
         gun->transform().SetLocalPosition({0.62f, 0.9f, -0.1f});
         gun->transform().SetLocalEulerAngles({0, 90, 0});
-        WeaponKinds::BuildDisplayModel(w, i, *gun, g.length);
+        WeaponKinds::BuildDisplayModel(w, i, *gun, g.length, 0.25f);
         gun->SetActive(false);
         shop.Weapons.push_back(gun);
         ++i;

@@ -588,14 +588,16 @@ std::string_view WeaponKinds::NameAt(int index) {
     return index >= 0 && index < kCount ? kGuns[index].name : std::string_view();
 }
 
-GameObject* WeaponKinds::BuildDisplayModel(World& w, int id, GameObject& parent, float length) {
+GameObject* WeaponKinds::BuildDisplayModel(World& w, int id, GameObject& parent, float length,
+                                           float maxHeight) {
     const GunRow* row = &kGuns[0];
     for (const GunRow& g : kGuns)
         if (g.id == id) row = &g;
     const MeshRef mesh = (row->flags & kRocketL) ? TubeMesh(*row) : GunMesh(*row);
     const Bounds& b = mesh->LocalBounds();
     const float along = std::max(2.0f * b.extents.z, 0.01f);
-    const float scale = length / along;
+    const float tall = std::max(2.0f * b.extents.y, 0.01f);
+    const float scale = std::min(length / along, maxHeight / tall);
     GameObject* o = w.CreateObject(std::string(row->name) + "Model", &parent);
     o->transform().SetLocalEulerAngles({0, 90, 0});  // the model's +z to the parent's +x
     o->transform().SetLocalScale(Vec3(scale));
