@@ -128,7 +128,7 @@ GameObject* BuildHero(World& w, const HeroKind& k) {
 
     const SoundSet& sounds = SoundSet::Game();
     auto* aud = hero->AddComponent<AudioSource>();
-    aud->clip = sounds.Get("Hit");  // the death cry
+    aud->clip = sounds.Get("DeathCry");
     auto* anim = hero->AddComponent<Animator>();
     anim->SetController(HumanoidAnimations::Hero());
     anim->SetAnimationSet(HumanoidAnimations::WeaponSet(0));
