@@ -207,7 +207,7 @@ void MenuBot::Act(Screen s) {
     if (s == Screen::Modal) {
         // A question or a notice: answered the safe way, and a purchase it refused is given up.
         if (!TapText("STAY")) TapText("OK");
-        if (goals_[goal_] == Goal::ShopHeroes || goals_[goal_] == Goal::ShopWeapons) shopStep_ = 6;
+        if (goals_[goal_] == Goal::ShopHeroes || goals_[goal_] == Goal::ShopWeapons) step_ = Step::Leave;
         return;
     }
     switch (goals_[goal_]) {
@@ -241,7 +241,7 @@ void MenuBot::Next() {
 void MenuBot::GoTo(Goal g) {
     const auto at = std::find(goals_.begin(), goals_.end(), g);
     goal_ = static_cast<size_t>(at - goals_.begin());
-    shopStep_ = 0;
+    step_ = Step::Enter;
     presses_ = 0;
     offers_.clear();
     target_.clear();
@@ -258,23 +258,23 @@ int MenuBot::CoinsShown() const {
 
 void MenuBot::LookAtMenu(Screen s, MenuSight& into) {
     if (s == Screen::Home) {
-        if (shopStep_ == 0) {
+        if (step_ == Step::Enter) {
             into.coins = CoinsShown();
             into.seen = true;
-            if (TapText("STATS")) shopStep_ = 1;
-        } else if (shopStep_ == 2) {
+            if (TapText("STATS")) step_ = Step::Reading;
+        } else if (step_ == Step::Leave) {
             Next();
         } else if (sinceTap_ > 3.0f) {
-            shopStep_ = 0;  // the panel did not open: look again
+            step_ = Step::Enter;  // the panel did not open: look again
         }
-    } else if (s == Screen::Stats && shopStep_ >= 1) {
+    } else if (s == Screen::Stats && step_ != Step::Enter) {
         into.stats.clear();
         for (const char* caption : kStatCaptions) {
             const ScreenReader::Item* label = screen_.Find(caption);
             const ScreenReader::Item* value = label ? screen_.RightOf(*label) : nullptr;
             into.stats.emplace_back(caption, value ? value->text->text : std::string());
         }
-        if (TapText("BACK")) shopStep_ = 2;
+        if (TapText("BACK")) step_ = Step::Leave;
     } else if (s == Screen::HeroShop) {
         TapText("BACK");  // a shop left open (a run started elsewhere): back to the menu first
     }
@@ -291,12 +291,12 @@ void MenuBot::Shop(Screen s, bool weapons) {
     const Screen shop = weapons ? Screen::WeaponShop : Screen::HeroShop;
     Record& r = Current();
     if (s == Screen::Home) {
-        if (shopStep_ == 0) {
+        if (step_ == Step::Enter) {
             TapText(weapons ? "WEAPONS" : "HEROES");
-        } else if (shopStep_ == 6) {
+        } else if (step_ == Step::Leave) {
             Next();  // left the shop
         } else if (sinceTap_ > 3.0f) {
-            shopStep_ = 0;
+            step_ = Step::Enter;
         }
         return;
     }
@@ -306,31 +306,31 @@ void MenuBot::Shop(Screen s, bool weapons) {
     const ScreenReader::Item* selected = screen_.Find("Selected");
     const ScreenReader::Item* action = buy ? buy : select ? select : selected;
     const ScreenReader::Item* name = action ? screen_.HeadingAbove(*action, kNameReach) : nullptr;
-    switch (shopStep_) {
-        case 0:
+    switch (step_) {
+        case Step::Enter:
             // The weapon shop opens on the rack: the first press of the arrow looks at the first gun.
             // The hero shop opens on the selected hero: back to the first one before browsing.
             if (weapons && !action) {
                 TapText(">");
             } else {
-                shopStep_ = weapons ? 2 : 1;
+                step_ = weapons ? Step::Browse : Step::Rewind;
                 presses_ = 0;
                 offers_.clear();
             }
             return;
-        case 1:
+        case Step::Rewind:
             if (!name) return;
             if (!offers_.empty() && offers_.back().name == name->text->text) {
                 offers_.clear();
                 presses_ = 0;
-                shopStep_ = 2;
+                step_ = Step::Browse;
                 return;
             }
             offers_.clear();
             offers_.push_back({name->text->text, action->text->text});
-            if (++presses_ > kMostItems || !TapText("<")) shopStep_ = 2;
+            if (++presses_ > kMostItems || !TapText("<")) step_ = Step::Browse;
             return;
-        case 2: {
+        case Step::Browse: {
             if (!name) return;
             const std::string& n = name->text->text;
             const bool again = !offers_.empty() && (offers_.front().name == n || offers_.back().name == n);
@@ -353,36 +353,37 @@ void MenuBot::Shop(Screen s, bool weapons) {
             Log::Info("menu bot: %zu %s seen, %d coins, buying %s", offers_.size(),
                       weapons ? "guns" : "heroes", coins, target_.empty() ? "nothing" : target_.c_str());
             presses_ = 0;
-            shopStep_ = target_.empty() ? 6 : 3;
+            step_ = target_.empty() ? Step::Leave : Step::Seek;
             return;
         }
-        case 3:
+        case Step::Seek:
             if (!name) return;
             if (name->text->text == target_) {
-                shopStep_ = 4;
+                step_ = Step::Buy;
             } else if (++presses_ > kMostItems || !TapText("<")) {
-                shopStep_ = 6;
+                step_ = Step::Leave;
             }
             return;
-        case 4:
+        case Step::Buy:
             if (buy && name && name->text->text == target_) {
                 TapText(buy->text->text);
             } else if (select) {
                 (weapons ? r.weaponBought : r.heroBought) = target_;
-                shopStep_ = 5;
+                step_ = Step::Select;
             } else if (sinceTap_ > 3.0f) {
-                shopStep_ = 6;
+                step_ = Step::Leave;
             }
             return;
-        case 5:
+        case Step::Select:
             if (select) {
                 TapText("Select");
             } else if (selected) {
                 (weapons ? r.weaponSelected : r.heroSelected) = target_;
-                shopStep_ = 6;
+                step_ = Step::Leave;
             }
             return;
-        default:
+        case Step::Reading:
+        case Step::Leave:
             // Out: the weapon shop's first back leaves the gun, the second the shop.
             TapText("BACK");
             return;

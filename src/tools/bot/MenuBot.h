@@ -91,8 +91,10 @@ private:
     bool releasing_ = false;
     Vec2 tapAt_{0, 0};
 
-    // Shop progress.
-    int shopStep_ = 0;  // 0 enter, 1 browse, 2 seek, 3 buy, 4 select, 5 leave
+    // Where a goal stands: a shop goes enter, (rewind to the first hero,) browse every item, seek the
+    // one to buy, buy, select, leave; a look at the menu goes enter, reading the statistics, leave.
+    enum class Step { Enter, Rewind, Browse, Seek, Buy, Select, Reading, Leave };
+    Step step_ = Step::Enter;
     std::vector<Offer> offers_;
     std::string target_;
     int presses_ = 0;
