@@ -21,7 +21,10 @@ out="${SOAK_DIR:-$(mktemp -d /tmp/deadwave-soak.XXXXXX)}"
 mkdir -p "$out/data"
 
 # Installs what is missing and builds the release binary (zero frames run).
-"$here/deadwave" headless --frames 0 --data-dir "$out/data" >/dev/null
+if ! "$here/deadwave" headless --frames 0 --data-dir "$out/data" >"$out/build.log" 2>&1; then
+    tail -n 20 "$out/build.log"
+    exit 1
+fi
 # A copy, so a rebuild during the soak does not change the program under test.
 cp "${DEADWAVE_BUILD_DIR:-$here/build}/release/deadwave" "$out/deadwave"
 bin="$out/deadwave"
