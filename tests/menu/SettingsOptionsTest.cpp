@@ -131,10 +131,36 @@ TEST(SettingsOptions, TheOptionsKeysLeaveTheRecordsAndSwitchesAlone) {
 TEST(SettingsOptions, TheColourSafeBarsDifferFromTheUsualOnesAndFromEachOther) {
     const Color usualHealth = SettingsOptions::HealthBarColor(false),
                 safeHealth = SettingsOptions::HealthBarColor(true);
-    const Color safePower = SettingsOptions::PowerBarColor(true);
     EXPECT_FALSE(usualHealth == safeHealth);
-    // The safe pair is told apart by blue against no blue, which red-green colour blindness keeps.
-    EXPECT_GT(safeHealth.b - safePower.b, 0.5f);
+    // Each enemy-bar step and each power-up bar changes with the palette, and the safe steps are
+    // told apart by brightness and blue, which red-green colour blindness keeps.
+    for (float fill : {1.0f, 0.5f, 0.2f})
+        EXPECT_FALSE(SettingsOptions::EnemyBarColor(false, fill) ==
+                     SettingsOptions::EnemyBarColor(true, fill))
+            << fill;
+    for (int bar = 0; bar < 3; ++bar)
+        EXPECT_FALSE(SettingsOptions::PowerBarColor(false, bar) == SettingsOptions::PowerBarColor(true, bar))
+            << bar;
+    const Color high = SettingsOptions::EnemyBarColor(true, 1.0f),
+                mid = SettingsOptions::EnemyBarColor(true, 0.5f),
+                low = SettingsOptions::EnemyBarColor(true, 0.2f);
+    EXPECT_GT(high.b - mid.b, 0.5f);
+    EXPECT_GT(mid.r + mid.g - (low.r + low.g), 0.5f);
+    EXPECT_GT(low.r - high.r, 0.5f);
+}
+
+TEST(SettingsOptions, EnemyBarStepsKeepTheirBordersInBothPalettes) {
+    for (bool safe : {false, true}) {
+        SCOPED_TRACE(safe ? "colour-safe" : "usual");
+        EXPECT_TRUE(SettingsOptions::EnemyBarColor(safe, 0.67f) ==
+                    SettingsOptions::EnemyBarColor(safe, 1.0f));
+        EXPECT_FALSE(SettingsOptions::EnemyBarColor(safe, 0.66f) ==
+                     SettingsOptions::EnemyBarColor(safe, 0.67f));
+        EXPECT_TRUE(SettingsOptions::EnemyBarColor(safe, 0.36f) ==
+                    SettingsOptions::EnemyBarColor(safe, 0.66f));
+        EXPECT_FALSE(SettingsOptions::EnemyBarColor(safe, 0.35f) ==
+                     SettingsOptions::EnemyBarColor(safe, 0.36f));
+    }
 }
 
 // The panel's side: what a change does and that it is stored at once.
