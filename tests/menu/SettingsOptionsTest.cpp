@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "match/InGameProgress.h"
 #include "match/Tags.h"
+#include "menu/MusicVolume.h"
 #include "menu/Settings.h"
 #include "menu/SettingsOptions.h"
 #include "menu/save/PrefKeys.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -283,6 +287,62 @@ TEST(SettingsOptions, WindowedModeAppliesTheChosenResolutionInAWindow) {
     EXPECT_EQ(p.tw->prefs().GetInt(optionkeys::kFullScreen), 0);
     p.s->FullScreenToggle();
     EXPECT_TRUE(Application::IsFullScreen());
+}
+
+TEST(SettingsOptions, TheVsyncSwitchReachesTheWindowAtOnce) {
+    OptionsPanel p;
+    std::vector<bool> asked;
+    Application::SetVsyncHandler([&asked](bool on) { asked.push_back(on); });
+    p.s->VsyncToggle();
+    p.s->VsyncToggle();
+    Application::SetVsyncHandler(nullptr);
+    EXPECT_EQ(asked, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(Application::VsyncRequested());
+}
+
+TEST(SettingsOptions, SwappingTheSticksAndRebindingAKeyActAtOnce) {
+    OptionsPanel p;
+    p.s->SouthpawToggle();
+    p.input->PushGamepadAxis(GamepadAxis::RightX, -1.0f);
+    p.tw.Frame();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), -1.0f) << "the right pad stick moves";
+    p.input->PushGamepadAxis(GamepadAxis::RightX, 0.0f);
+
+    p.s->StartKeyRebind(static_cast<int>(GameAction::MoveLeft));
+    p.Key(KeyCode::J);
+    p.input->PushKey(KeyCode::J, true);
+    p.tw.Frame();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), -1.0f) << "the new key moves";
+    p.input->PushKey(KeyCode::J, false);
+    p.input->PushKey(KeyCode::A, true);
+    p.tw.Frame();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f) << "the old one no longer does";
+    p.input->PushKey(KeyCode::A, false);
+
+    p.s->ResetBindings();
+    p.input->PushKey(KeyCode::A, true);
+    p.tw.Frame();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), -1.0f) << "reset: A moves again";
+}
+
+TEST(SettingsOptions, TheMusicPlaysAtTheStoredMusicVolume) {
+    struct Case {
+        int stored;
+        float volume;  // of a source whose full volume is 0.5
+    } cases[] = {{100, 0.5f}, {80, 0.4f}, {0, 0.0f}, {-5, 0.0f}, {150, 0.5f}};
+    for (const Case& c : cases) {
+        TestWorld tw;
+        tw->prefs().SetInt(optionkeys::kMusicVolume, c.stored);
+        GameObject* o = tw.Make("Music");
+        AudioSource* music = o->AddComponent<AudioSource>();
+        music->volume = 0.5f;
+        o->AddComponent<MusicVolume>()->fullVolume = 0.5f;
+        tw.Frame();
+        EXPECT_FLOAT_EQ(music->volume, c.volume) << c.stored;
+    }
+    TestWorld fresh;
+    EXPECT_FLOAT_EQ(MusicVolume::VolumeFor(0.5f, SettingsOptions::Read().musicVolume), 0.4f)
+        << "a first launch plays the music at 80 %";
 }
 
 }  // namespace
