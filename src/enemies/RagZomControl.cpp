@@ -8,7 +8,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -30,7 +29,7 @@ namespace dw {
 
 void RagZomControl::OnCreate() {
     if (GameObject* gc = world().FindWithTag(tags::kGameController)) logic = gc->GetComponent<GameLogic>();
-    colourSafeBars = Prefs::GetInt(optionkeys::kColourSafe, 0) == 1;
+    colourSafeBars = SettingsOptions::Read().colourSafe;
     MakeHealthBar();
     if (mesh) {
         rend = mesh->gameObject().GetComponentInChildren<MeshRenderer>(true);

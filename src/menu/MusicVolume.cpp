@@ -6,7 +6,6 @@
 #include "menu/SettingsOptions.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Prefs.h"
 
 namespace dw {
 
@@ -18,7 +17,7 @@ float MusicVolume::VolumeFor(float fullVolume, int percent) {
 void MusicVolume::OnFirstFrame() {
     AudioSource* s = GetComponent<AudioSource>();
     if (!s) return;
-    s->volume = VolumeFor(fullVolume, Prefs::GetInt(optionkeys::kMusicVolume, SettingsOptions().musicVolume));
+    s->volume = VolumeFor(fullVolume, SettingsOptions::Read().musicVolume);
 }
 
 }  // namespace dw

@@ -56,8 +56,17 @@ InputBindings SettingsOptions::Bindings() const {
     return b;
 }
 
+namespace {
+bool gIgnoreStored = false;
+}  // namespace
+
+void SettingsOptions::IgnoreStored(bool ignore) {
+    gIgnoreStored = ignore;
+}
+
 SettingsOptions SettingsOptions::Read() {
     SettingsOptions o;
+    if (gIgnoreStored) return o;
     o.musicVolume = Clamped(optionkeys::kMusicVolume, o.musicVolume, 0, kVolumeMax);
     o.soundVolume = Clamped(optionkeys::kSoundVolume, o.soundVolume, 0, kVolumeMax);
     o.fullScreen = Switch(optionkeys::kFullScreen, o.fullScreen);

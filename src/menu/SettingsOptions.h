@@ -51,6 +51,9 @@ public:
     // out of its range is brought into it; a key or button outside the known set, or bindings in
     // which two actions share one key (or button), give the default bindings.
     static SettingsOptions Read();
+    // While set, Read gives the defaults whatever is stored (a bot run plays with the usual
+    // controls); what the player stored stays untouched.
+    static void IgnoreStored(bool ignore);
     // Stores every option in one write of the preference file.
     void Write() const;
 

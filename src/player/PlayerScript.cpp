@@ -2,7 +2,6 @@
 // death sequence and the match record it leaves in the progress record.
 #include "player/PlayerScript.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -17,7 +16,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -104,8 +102,7 @@ void PlayerScript::OnFirstFrame() {
     powUIManager = OnTagged<PowUI>(w, tags::kUI);
     coinCount = OnTagged<Text>(w, tags::kCoinCounter);
     // 7. The player's aim assist; the pools the assist reuses.
-    aimAssist = static_cast<float>(
-        std::clamp(Prefs::GetInt(optionkeys::kAimAssist, 0), 0, SettingsOptions::kAimAssistMax));
+    aimAssist = static_cast<float>(SettingsOptions::Read().aimAssist);
     assistHits_.reserve(64);
     assistTargets_.reserve(64);
     HeroRecord::Enter(health);

@@ -167,6 +167,25 @@ TEST(SettingsOptions, EnemyBarStepsKeepTheirBordersInBothPalettes) {
     }
 }
 
+TEST(SettingsOptions, ABotRunReadsTheDefaultsAndLeavesTheStoredOptionsAlone) {
+    TestWorld tw;
+    SettingsOptions stored;
+    stored.southpaw = true;
+    stored.aimAssist = 15;
+    stored.BindKey(GameAction::MoveUp, KeyCode::I);
+    stored.Write();
+    SettingsOptions::IgnoreStored(true);
+    const SettingsOptions bot = SettingsOptions::Read();
+    SettingsOptions::IgnoreStored(false);
+    EXPECT_FALSE(bot.southpaw);
+    EXPECT_EQ(bot.aimAssist, 0);
+    EXPECT_EQ(bot.KeyFor(GameAction::MoveUp), KeyCode::W);
+    const SettingsOptions player = SettingsOptions::Read();
+    EXPECT_TRUE(player.southpaw);
+    EXPECT_EQ(player.aimAssist, 15);
+    EXPECT_EQ(player.KeyFor(GameAction::MoveUp), KeyCode::I);
+}
+
 // The panel's side: what a change does and that it is stored at once.
 class OptionsPanel {
 public:
