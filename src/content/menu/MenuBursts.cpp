@@ -10,23 +10,26 @@ void MenuBursts::BagBurst(ParticleSystem& p) {
     p.looping = false;
     p.duration = 0.4f;
     p.rateOverTime = 0.0f;
-    p.bursts = {{0.0f, 36}, {0.08f, 18}};
-    p.maxParticles = 60;
+    p.bursts = {{0.0f, 40}, {0.08f, 20}};
+    p.maxParticles = 70;
     p.shape = ParticleShape::Cone;
-    p.coneAngle = 40.0f;
+    p.coneAngle = 45.0f;
     p.shapeRadius = 0.15f;
-    p.startSpeed = {2.0f, 4.2f};
-    p.startLifetime = {0.7f, 1.2f};
-    p.startSize = {0.06f, 0.13f};
-    p.startColor = {1.0f, 0.84f, 0.2f, 1};
-    p.startColorAlt = {1.0f, 0.95f, 0.6f, 1};
+    p.startSpeed = {2.5f, 5.0f};
+    p.startLifetime = {0.8f, 1.3f};
+    p.startSize = {0.08f, 0.16f};
+    // Solid gold and a darker edge, so the coins read on the pale set as well as on the dark one.
+    p.startColor = {1.0f, 0.8f, 0.1f, 1};
+    p.startColorAlt = {0.85f, 0.55f, 0.05f, 1};
+    p.colorOverLifeStart = {1, 1, 1, 1};
+    p.colorOverLifeEnd = {1, 1, 1, 0.2f};
     p.gravity = 0.9f;
-    p.drag = 0.4f;
-    p.sizeOverLifeEnd = 0.6f;
-    p.additive = true;
+    p.drag = 0.3f;
+    p.sizeOverLifeEnd = 0.7f;
 }
 
 void MenuBursts::LockBurst(ParticleSystem& p) {
+    // Small and short: the burst goes off a step in front of the lock, close to the shop's camera.
     p.playOnAwake = false;
     p.looping = false;
     p.duration = 0.3f;
@@ -34,15 +37,15 @@ void MenuBursts::LockBurst(ParticleSystem& p) {
     p.bursts = {{0.0f, 40}};
     p.maxParticles = 50;
     p.shape = ParticleShape::Sphere;
-    p.shapeRadius = 0.08f;
-    p.startSpeed = {1.5f, 3.5f};
-    p.startLifetime = {0.25f, 0.6f};
-    p.startSize = {0.03f, 0.07f};
-    p.startColor = {1.0f, 0.9f, 0.55f, 1};
-    p.startColorAlt = {0.75f, 0.8f, 0.9f, 1};
-    p.gravity = 0.6f;
-    p.drag = 0.8f;
-    p.velocityStretch = 0.04f;
+    p.shapeRadius = 0.05f;
+    p.startSpeed = {0.6f, 1.6f};
+    p.startLifetime = {0.25f, 0.55f};
+    p.startSize = {0.012f, 0.03f};
+    p.startColor = {1.0f, 0.85f, 0.35f, 1};
+    p.startColorAlt = {1.0f, 0.6f, 0.15f, 1};
+    p.gravity = 0.5f;
+    p.drag = 1.0f;
+    p.velocityStretch = 0.03f;
     p.additive = true;
 }
 
