@@ -30,6 +30,7 @@ inline constexpr const char* kCar = "Car";        // deadly vehicles
 inline constexpr const char* kMeteor = "Meteor";
 inline constexpr const char* kRespawn = "Respawn";  // the end of a train line
 inline constexpr const char* kCoin = "Coin";        // every pickup
+inline constexpr const char* kZomRoot = "ZomRoot";  // bodies the blender throws about (with pickups)
 inline constexpr const char* kWPN = "WPN";          // guns on display in the weapon shop
 }  // namespace tags
 
