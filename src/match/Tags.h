@@ -50,6 +50,7 @@ inline constexpr int kRagdoll = 10;     // ragdoll bones
 inline constexpr int kHero = 11;        // the hero's own colliders, which never meet its bones
 inline constexpr int kHeroBullet = 12;  // the hero's projectiles and hit volumes
 inline constexpr int kPickup = 13;      // pickups, which meet only the hero
+inline constexpr int kSwitch = 14;      // buttons met only by ray casts (the blender's)
 }  // namespace layers
 
 }  // namespace dw

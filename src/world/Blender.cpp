@@ -40,7 +40,9 @@ void Blender::PressButton() {
     if (Input::GetPointerDown()) {
         if (Camera* cam = Camera::Main()) {
             RaycastHit hit;
-            if (Physics::Raycast(cam->ScreenPointToRay(Input::PointerPosition()), hit, kRayLength) &&
+            // Trigger volumes (the hero's animation sphere) are looked through, as the game's casts do.
+            if (Physics::Raycast(cam->ScreenPointToRay(Input::PointerPosition()), hit, kRayLength,
+                                 Physics::kAllLayers, false) &&
                 hit.collider && IsOwnButton(*hit.collider)) {
                 SetRunning(true);
             }
