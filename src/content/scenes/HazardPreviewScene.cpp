@@ -40,14 +40,14 @@ void HazardPreviewScene::Build(World& w) {
                                      gravel);
     (void)stage;
 
-    HazardKit::RailwayParts rail = HazardKit::Railway(w, {-11, 0, 7}, 90.0f, 22.0f, 2, 6.0f);
+    HazardKit::RailwayParts rail = HazardKit::Railway(w, {-12, 0, 8}, 90.0f, 19.0f, 2, 6.0f);
     GameObject* running = rail.trains[1];
-    running->transform().SetPosition({-1.0f, 0, 7});
+    running->transform().SetPosition({-1.0f, 0, 8});
     running->SetActive(true);
 
     HazardKit::MeteorShower(w, {-1.5f, 0, -3.5f}, {3.5f, 2.0f}, 3, 0.8f);
     HazardKit::TennisLauncher(w, {-8.0f, 0, -3.0f}, 70.0f);
-    HazardKit::Blender(w, {6.5f, 0, 0.0f}, 200.0f, 6);
+    HazardKit::Blender(w, {8.0f, 0, -3.5f}, 205.0f, 6);
     GameObject* blast = HazardKit::BlastLight(w, {-4.5f, 1.2f, -6.0f}, {1.0f, 0.7f, 0.35f, 1.0f}, 6.0f);
     w.CreateObject("Director")->AddComponent<Reflash>()->light = blast;
 }

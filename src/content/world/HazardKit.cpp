@@ -272,10 +272,11 @@ MeshRef JugRimMesh() {
         const float in = kJugRadius - 0.08f, out = kJugRadius + 0.08f, y = kJugHeight + 0.1f;
         b.SetColor(P::kTyre).Lathe({0, 0, 0}, {{in, y}, {out, y}, {out, y + 0.15f}, {in, y + 0.15f}, {in, y}},
                                    20);
-        // The handle, on the jug's side (its local +x).
-        b.SetColor(P::kTyre).Box({kJugRadius + 0.35f, 2.4f, 0}, {0.25f, 2.6f, 0.35f});
-        b.Box({kJugRadius + 0.15f, 3.6f, 0}, {0.5f, 0.25f, 0.35f})
-            .Box({kJugRadius + 0.05f, 1.2f, 0}, {0.4f, 0.25f, 0.35f});
+        // The handle, on the jug's local +z: turned by its resting heading of 270 degrees, the
+        // blender's left side as seen from the front.
+        b.SetColor(P::kTyre).Box({0, 2.4f, kJugRadius + 0.35f}, {0.35f, 2.6f, 0.25f});
+        b.Box({0, 3.6f, kJugRadius + 0.15f}, {0.35f, 0.25f, 0.5f})
+            .Box({0, 1.2f, kJugRadius + 0.05f}, {0.35f, 0.25f, 0.4f});
         return b.Build("BlenderJugRim");
     }();
     return mesh;
