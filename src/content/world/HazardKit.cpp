@@ -478,7 +478,6 @@ GameObject* HazardKit::Blender(World& w, const Vec3& base, float yaw, int coins)
 
     // The button on the front panel: a solid that only ray casts meet (nothing bumps into it and
     // its tag kills nothing), tagged "Car" as the blender looks for.
-    Physics::IgnoreLayerCollision(layers::kSwitch, layers::kSwitch);
     for (int l = 0; l < 32; ++l) Physics::IgnoreLayerCollision(layers::kSwitch, l);
     GameObject* button = Part(w, root, "Button", {-0.8f, kBaseHeight * 0.5f, Blender::kReleasedZ});
     button->tag = tags::kCar;
