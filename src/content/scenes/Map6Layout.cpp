@@ -9,11 +9,13 @@
 #include <string>
 
 #include "content/Palette.h"
+#include "content/audio/HazardSounds.h"
 #include "content/mesh/MeshBuilder.h"
 #include "content/tex/TextureFactory.h"
 #include "content/world/RailKit.h"
 #include "content/world/StreetKit.h"
 #include "match/Tags.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshModifier.h"
 #include "platform/nav/NavMeshSurface.h"
@@ -23,6 +25,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "world/Destructy.h"
+#include "world/TrainSystem.h"
 
 namespace dw {
 
@@ -130,7 +133,7 @@ void BuildFences(RailKit& rail, float y) {
 
 // A deterministic value in [0, 1) for a cell of the distant town.
 float Hash(int a, int b) {
-    const unsigned h = static_cast<unsigned>(a * 73856093) ^ static_cast<unsigned>(b * 19349663);
+    const unsigned h = static_cast<unsigned>(a) * 73856093u ^ static_cast<unsigned>(b) * 19349663u;
     return static_cast<float>((h * 2654435761u) >> 8 & 0xffff) / 65536.0f;
 }
 
@@ -389,15 +392,21 @@ void Map6Layout::BuildLayout(World& w) {
     rail.BuildMeshes(w, scenery);
     street.BuildMeshes(w, scenery);
 
-    // The main line's trains, waiting east of the yard, and the end of the line tagged "Respawn"
-    // where a train that reaches it is switched off.
+    // The main line: its trains wait east of the yard and the line sends one every 25 to 39 s,
+    // sounding the horn from the east end of the yard; the end of the line, a trigger tagged
+    // "Respawn" far to the west, switches a train off.
     GameObject* line = w.CreateObject("MainLine");
+    line->transform().SetPosition({kFence, top, kLineZ});
     line->AddComponent<NavMeshModifier>(NavArea::Ignore);
-    for (int i = 0; i < kTrainCount; ++i) BuildTrain(w, line, {kTrainStartX, top, kLineZ}, i);
+    auto* horn = line->AddComponent<AudioSource>();
+    horn->clip = HazardSounds::Game().Get("TrainHorn");
+    auto* trains = line->AddComponent<TrainSystem>();
+    for (int i = 0; i < kTrainCount; ++i)
+        trains->train.emplace_back(&BuildTrain(w, line, {kTrainStartX, top, kLineZ}, i)->transform());
     GameObject* end = w.CreateObject("LineEnd", line);
     end->tag = tags::kRespawn;
     end->transform().SetPosition({kLineEndX, top + 0.6f, kLineZ});
-    end->AddComponent<BoxCollider>(Vec3(0.6f, 1.2f, 1.4f), Vec3(0, 0, 0));
+    end->AddComponent<BoxCollider>(Vec3(0.6f, 1.2f, 1.4f), Vec3(0, 0, 0))->SetIsTrigger(true);
 }
 
 }  // namespace dw

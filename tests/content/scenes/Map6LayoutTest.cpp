@@ -175,6 +175,27 @@ TEST_F(Map6LayoutTest, EveryTrainWaitsEastOfTheYardAndASentOneIsSwitchedOffAtThe
     EXPECT_NEAR(s.seconds, run / Map6Layout::kTrainSpeed, 0.5f);
 }
 
+TEST_F(Map6LayoutTest, TheLineSendsItsFirstTrainFifteenToNineteenSecondsIn) {
+    tw->FindWithTag(tags::kGameController)->GetComponent<GameLogic>()->activated = false;
+    GameObject* trains[] = {Train(tw, "Train1"), Train(tw, "Train2")};
+    ASSERT_TRUE(trains[0] && trains[1]);
+    float seconds = 1.0f / 60.0f;  // the fixture's first frame
+    auto sent = [&] { return trains[0]->ActiveSelf() || trains[1]->ActiveSelf(); };
+    while (!sent() && seconds < 25.0f) {
+        tw.Frame();
+        seconds += 1.0f / 60.0f;
+    }
+    ASSERT_TRUE(sent());
+    EXPECT_GE(seconds, 15.0f - 0.05f);
+    EXPECT_LE(seconds, 19.0f + 0.05f);
+    // It starts where the trains wait, east of the yard.
+    for (GameObject* t : trains) {
+        if (t->ActiveSelf()) {
+            EXPECT_GT(t->transform().Position().x, Map6Layout::kTrainStartX - 0.5f);
+        }
+    }
+}
+
 // The train's body reaches from the rails to the roof and just past the wagons' sides: a hero on the
 // track is killed, one at the platform's edge is not.
 TEST_F(Map6LayoutTest, ATrainKillsAHeroOnTheTrackAndPassesAHeroOnThePlatform) {
@@ -203,11 +224,13 @@ TEST_F(Map6LayoutTest, ATrainKillsAHeroOnTheTrackAndPassesAHeroOnThePlatform) {
         tw.Frame();
         const float run = Map6Layout::kTrainStartX - Map6Layout::kLineEndX;
         // Stopped at the death: the results scene is not part of this world.
-        Send(tw, "Train1", run / Map6Layout::kTrainSpeed + 5.0f, [p] { return p->health <= 0.0f; });
+        const SentTrain s =
+            Send(tw, "Train1", run / Map6Layout::kTrainSpeed + 5.0f, [p] { return p->health <= 0.0f; });
+        ASSERT_NE(s.train, nullptr);
         EXPECT_EQ(p->health <= 0.0f, c.dies) << c.where << ": health " << p->health;
         // Sent again from the start the next time.
-        tw->Find("Train1")->transform().SetPosition(
-            {Map6Layout::kTrainStartX, kY + Map6Layout::RailTop(), kLineZ});
+        s.train->SetActive(false);
+        s.train->transform().SetPosition({Map6Layout::kTrainStartX, kY + Map6Layout::RailTop(), kLineZ});
     }
 }
 
