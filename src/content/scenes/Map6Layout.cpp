@@ -86,7 +86,6 @@ constexpr ContainerRow kContainerRows[] = {
     // Single boxes in the open yard: cover that leaves the middle free.
     {-9.5f, 2.5f, 0, 5, 20, 1},
     {8.0f, -13.6f, 90, 6, 20, 1},
-    {13.6f, 12.8f, 90, 7, 20, 1},
 };
 
 struct PropRow {
@@ -351,11 +350,11 @@ void Map6Layout::BuildLayout(World& w) {
     street.AddBench({-3.0f, platformTop, 7.7f}, 180);
     street.AddBench({2.5f, platformTop, 7.7f}, 180);
     street.AddBin({-1.0f, platformTop, 7.6f}, P::kMetal);
-    street.AddSignBoard({-4.6f, platformTop, 7.45f}, 0, "DEADWAVE YARD", kFadedBlue, P::kShirtWhite);
+    street.AddSignBoard({-6.9f, platformTop, 7.45f}, 0, "DEADWAVE YARD", kFadedBlue, P::kShirtWhite);
 
     // North of the line: the goods shed with its dock, the signal box and a staff hut.
     rail.AddShed({-6.0f, y, kFence - 0.1f}, 0, 14.0f, 7.0f, 4.2f, kShedRed);
-    rail.AddSignalBox({9.0f, y, 13.6f}, 0);
+    rail.AddSignalBox({9.0f, y, 13.0f}, 0);
     street.AddSignBoard({-6.0f, y, kFence - 0.4f}, 0, "GOODS", kFadedGreen, P::kCream);
     for (const float x : {-12.0f, -11.3f})
         street.AddBarrel({x, y, 14.5f}, x < -11.5f ? P::kCarRed : P::kAwningBlue);

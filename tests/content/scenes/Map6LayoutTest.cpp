@@ -92,7 +92,7 @@ TEST_F(Map6LayoutTest, FencesShedsAndWagonsCloseWhatTheyCover) {
         {"engine shed", {-14.8f, Map6Layout::kSidingAZ}, {-16.5f, Map6Layout::kSidingAZ}},
         {"van on siding A", {-9.0f, Map6Layout::kSidingAZ - 0.9f}, {-9.0f, Map6Layout::kSidingAZ}},
         {"tank wagon on siding B", {-3.0f, Map6Layout::kSidingBZ + 0.9f}, {-3.0f, Map6Layout::kSidingBZ}},
-        {"signal box", {9.0f, 12.2f}, {9.0f, 13.6f}},
+        {"signal box", {9.0f, 11.6f}, {9.0f, 13.0f}},
         {"container in the yard", {-10.3f, 2.5f}, {-9.5f, 2.5f}},
     };
     for (const Case& c : cases) {
