@@ -32,8 +32,7 @@ void Blender::OnFrame() {
 bool Blender::IsOwnButton(const Collider& c) const {
     // Only this blender's own "Car" collider starts it: a tap on a car in the street (or on another
     // blender) leaves it alone.
-    if (c.gameObject().tag != tags::kCar) return false;
-    return c.transform().IsChildOf(transform()) || &c.transform() == &transform();
+    return c.gameObject().tag == tags::kCar && c.transform().IsChildOf(transform());
 }
 
 void Blender::PressButton() {

@@ -16,7 +16,7 @@ void TrainSystem::ResetTrain() {
     if (AudioSource* a = aud.Get()) a->Play();
     if (!train.empty()) {
         const int drawn = Random::Range(0, static_cast<int>(train.size()) - 1);
-        // A queued test draw can fall outside the list; nothing is sent then.
+        // An index outside the list sends nothing.
         if (drawn >= 0 && drawn < static_cast<int>(train.size())) {
             if (Transform* t = train[static_cast<size_t>(drawn)].Get()) {
                 t->SetPosition(iniPos);

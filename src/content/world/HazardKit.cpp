@@ -188,7 +188,7 @@ void Tunnel(World& w, GameObject* line, const char* name, float mouth, float dep
         GameObject* o = Part(w, t, "TunnelWall", k.centre);
         o->AddComponent<BoxCollider>(k.size);
     }
-    // The portal: a heavier frame round the mouth, dark inside.
+    // The portal: a heavier frame round the mouth; the back wall is dark inside.
     b.SetColor({0.5f, 0.47f, 0.44f});
     const float face = mouth + dir * 0.15f;
     b.Box({-halfW - wall, h * 0.5f + 0.15f, face}, {wall * 2.0f, h + 0.3f, 0.3f});
@@ -196,8 +196,7 @@ void Tunnel(World& w, GameObject* line, const char* name, float mouth, float dep
     b.Box({0, h + wall, face}, {HazardKit::kTunnelWidth + 4 * wall, wall * 1.5f, 0.3f});
     b.SetColor({0.06f, 0.06f, 0.07f})
         .Box({0, (h + wall) * 0.5f, back - dir * 0.21f}, {HazardKit::kTunnelWidth, h, 0.02f});
-    Material m;
-    Show(t, b.Build(name), m);
+    Show(t, b.Build(name));
 }
 
 // ---- meteor -----------------------------------------------------------------------------
@@ -322,7 +321,7 @@ HazardKit::RailwayParts HazardKit::Railway(World& w, const Vec3& start, float ya
     line->transform().SetPositionAndRotation(start, Heading(yaw));
     parts.root = line;
     const int count = std::max(1, trains);
-    const float deep = 3 * kCarLength + 1.0f;  // a tunnel holds the longest train
+    const float deep = kTunnelDepth;
     Show(line, TrackMesh(-deep, length + deep));
     Tunnel(w, line, "TunnelIn", 0.0f, deep, -1.0f);
     Tunnel(w, line, "TunnelOut", length, deep, 1.0f);
@@ -478,7 +477,6 @@ GameObject* HazardKit::Blender(World& w, const Vec3& base, float yaw, int coins)
 
     // The button on the front panel: a solid that only ray casts meet (nothing bumps into it and
     // its tag kills nothing), tagged "Car" as the blender looks for.
-    Physics::IgnoreLayerCollision(layers::kSwitch, layers::kSwitch);
     for (int l = 0; l < 32; ++l) Physics::IgnoreLayerCollision(layers::kSwitch, l);
     GameObject* button = Part(w, root, "Button", {-0.8f, kBaseHeight * 0.5f, Blender::kReleasedZ});
     button->tag = tags::kCar;

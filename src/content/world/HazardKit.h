@@ -27,6 +27,7 @@ public:
     static constexpr float kGauge = 0.62f;      // between the rails
     static constexpr float kTrackWidth = 1.6f;  // the ballast bed
     static constexpr float kTunnelWidth = 2.4f, kTunnelHeight = 2.4f;
+    static constexpr float kTunnelDepth = 3 * kCarLength + 1.0f;  // holds the longest train
 
     struct RailwayParts {
         GameObject* root = nullptr;       // the line, with its TrainSystem and horn
@@ -34,7 +35,7 @@ public:
         GameObject* end = nullptr;        // the "Respawn" trigger inside the far tunnel
     };
     // A line from `start` along `yaw` whose open stretch is `length` long, with a tunnel at each end
-    // (open towards the line, a train's length deep): the trains come out of the tunnel at `start`
+    // (open towards the line, `kTunnelDepth` deep): the trains come out of the tunnel at `start`
     // and are switched off deep in the far one. `trains` trains (2 or 3 cars each, at least 1) drive
     // at `speed` units per second; the first is sent 15 to 19 s after the map starts. The tunnels'
     // walls are solid and navigation obstacles; the track is walkable (and deadly when a train comes).

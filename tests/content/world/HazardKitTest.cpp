@@ -12,6 +12,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsTestSupport.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/SpriteRenderer.h"
@@ -105,8 +106,9 @@ TEST(HazardKit, TheLaunchersBallsFlyOutAlongItsHeading) {
     EXPECT_GT(p.y, 0.3f) << "still in flight, shot slightly upwards";
 }
 
-TEST(HazardKit, TheBlendersRedButtonRunsItWhileHeld) {
+TEST(HazardKit, TheBlendersRedButtonRunsItWhileHeldAndNothingBumpsIntoIt) {
     test::PhysicsWorld tw(0.02f);
+    tw.StaticBox("Ground", {0, -0.5f, 0}, {200, 1, 200});
     Application::SetResolution(1280, 720, false);
     InputSystem* input = tw->AddSystem(std::make_unique<InputSystem>());
     // Facing the camera: the button is on the front (local +z), left of centre.
@@ -128,6 +130,15 @@ TEST(HazardKit, TheBlendersRedButtonRunsItWhileHeld) {
     input->PushMouseButton(MouseButton::Left, false, centre);
     tw.Frame();
     EXPECT_FALSE(blender->IsRunning);
+
+    // A ball dropped onto the button (outside the base) falls through it to the ground.
+    GameObject* ball = tw.Make("Ball");
+    ball->transform().SetPosition({button.x, 3.0f, button.z - 0.3f});
+    ball->AddComponent<Rigidbody>();
+    ball->AddComponent<SphereCollider>(0.2f);
+    tw.Seconds(1.5);
+    EXPECT_LT(ball->transform().Position().y, 0.5f)
+        << "the button, " << button.y << " high, is not in its way";
 }
 
 TEST(HazardKit, ABlastLightFlashesEachTimeItIsSwitchedOn) {
