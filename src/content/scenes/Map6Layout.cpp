@@ -141,12 +141,10 @@ float Hash(int a, int b) {
 // the south, all fading into the haze.
 void BuildBeyond(RailKit& rail, StreetKit& street, float y) {
     const float far = 60.0f;
+    // Districts, each culled on its own: the tracks and sheds north of the fence, the sidings and
+    // stacks east of the yard, the engine sheds west of it.
     rail.BeginDistance();
-    // Through tracks north of the fence and sidings east and west of the yard.
     for (const float z : {17.5f, 20.0f}) rail.AddTrack({-far, y, z}, {far, y, z});
-    for (const float z : {Map6Layout::kSidingAZ, Map6Layout::kSidingBZ, -1.0f})
-        rail.AddTrack({kFence + 1.0f, y, z}, {far, y, z});
-    rail.AddTrack({-far, y, 4.0f}, {-kFence - 8.0f, y, 4.0f});
     const float top = y + Map6Layout::RailTop();
     const Wagon kinds[] = {Wagon::Van, Wagon::Open, Wagon::Tank, Wagon::Flat};
     const Color paints[] = {kRust, kOxide, kTankGrey, kFadedBlue, kFadedGreen};
@@ -158,6 +156,14 @@ void BuildBeyond(RailKit& rail, StreetKit& street, float y) {
             ++n;
         }
     }
+    rail.AddShed({-20.0f, y, 23.0f}, 0, 22.0f, 10.0f, 5.0f, kShedGrey);
+    rail.AddShed({8.0f, y, 23.0f}, 0, 18.0f, 10.0f, 6.0f, kShedRed);
+    rail.AddFloodlight({-24.0f, y, 13.5f}, 0);
+    rail.AddFloodlight({26.0f, y, 13.5f}, 0);
+    rail.BeginDistance();
+    for (const float z : {Map6Layout::kSidingAZ, Map6Layout::kSidingBZ, -1.0f})
+        rail.AddTrack({kFence + 1.0f, y, z}, {far, y, z});
+    rail.AddSignal({22.0f, y, 11.3f}, -90, 2);
     for (const float z : {Map6Layout::kSidingAZ, -1.0f}) {
         for (float x = 20.0f; x < 50.0f; x += 6.2f) {
             if (Hash(static_cast<int>(x) + 3, static_cast<int>(z)) < 0.3f) continue;
@@ -165,21 +171,17 @@ void BuildBeyond(RailKit& rail, StreetKit& street, float y) {
             ++n;
         }
     }
-    // Container stacks east of the yard, three high, and a gantry crane over them.
+    // Container stacks east of the yard, up to three high.
     for (int i = 0; i < 6; ++i) {
         for (int t = 0; t < 3; ++t) {
             if (t == 2 && i % 2) continue;
             rail.AddContainer({19.5f + 1.15f * i, y, -12.0f}, 0, kContainers[(i * 3 + t) % 8], 40, t);
         }
     }
-    // Goods sheds north of the through tracks and engine sheds west of the yard.
-    rail.AddShed({-20.0f, y, 23.0f}, 0, 22.0f, 10.0f, 5.0f, kShedGrey);
-    rail.AddShed({8.0f, y, 23.0f}, 0, 18.0f, 10.0f, 6.0f, kShedRed);
+    rail.BeginDistance();
+    rail.AddTrack({-far, y, 4.0f}, {-kFence - 8.0f, y, 4.0f});
     rail.AddShed({-kFence - 1.0f, y, 8.0f}, -90, 6.0f, 12.0f, 4.5f, kShedGreen);
     rail.AddShed({-kFence - 12.0f, y, -6.0f}, -90, 14.0f, 9.0f, 5.5f, kShedGrey);
-    rail.AddFloodlight({-24.0f, y, 13.5f}, 0);
-    rail.AddFloodlight({26.0f, y, 13.5f}, 0);
-    rail.AddSignal({22.0f, y, 11.3f}, -90, 2);
     rail.AddSignal({-24.0f, y, 8.7f}, -90, 0);
     rail.EndDistance();
     rail.AddGround({0, y, 18.8f}, {2 * far, 5.0f}, Color{0.58f, 0.55f, 0.50f});

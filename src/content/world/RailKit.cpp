@@ -77,14 +77,14 @@ void Wheels(MeshBuilder& b, const Mat4& base, float z) {
     b.SetColor(P::kTyre);
     for (const float x : {-0.72f, 0.72f}) {
         b.SetPlacement(base * Translate({x, 0.46f, z}) * Rotate({0, 0, 90}));
-        b.Cylinder({0, 0, 0}, 0.46f, 0.12f, 10);
+        b.Cylinder({0, 0, 0}, 0.46f, 0.12f, 8);
     }
     b.SetPlacement(base);
 }
 
 // Underframe, buffers and two bogies of a vehicle `length` metres long centred on `base` (rail head
 // level at y 0).
-void Running(MeshBuilder& b, const Mat4& base, float length) {
+void Running(MeshBuilder& b, const Mat4& base, float length, bool wheels = true) {
     b.SetPlacement(base);
     const float half = 0.5f * length;
     b.SetColor(kUnderframe).Box({0, 1.05f, 0}, {2.6f, 0.35f, length - 1.0f});
@@ -97,8 +97,12 @@ void Running(MeshBuilder& b, const Mat4& base, float length) {
     const float bogie = half - 3.0f;
     for (const float z : {-bogie, bogie}) {
         b.SetColor(kUnderframe).Box({0, 0.62f, z}, {2.1f, 0.4f, 2.6f});
-        Wheels(b, base, z - 0.9f);
-        Wheels(b, base, z + 0.9f);
+        if (wheels) {
+            Wheels(b, base, z - 0.9f);
+            Wheels(b, base, z + 0.9f);
+        } else {
+            b.SetColor(P::kTyre).Box({0, 0.46f, z}, {1.56f, 0.9f, 2.7f});
+        }
     }
 }
 
@@ -128,9 +132,9 @@ void ContainerBody(MeshBuilder& props, MeshBuilder& clad, const Mat4& base, cons
 
 // One freight wagon in metres; `base` at its centre on the rail head.
 void WagonBody(MeshBuilder& props, MeshBuilder& clad, const Mat4& base, RailKit::Wagon kind,
-               const Color& paint, unsigned seed) {
+               const Color& paint, unsigned seed, bool wheels = true) {
     const float len = RailKit::kWagonLength, bodyLen = len - 1.0f;
-    Running(props, base, len);
+    Running(props, base, len, wheels);
     props.SetPlacement(base);
     const Color dark = Lerp(paint, P::kBlack, 0.3f);
     switch (kind) {
@@ -239,12 +243,22 @@ void Locomotive(MeshBuilder& b, const Mat4& base, float length, const Color& pai
 
 }  // namespace
 
-RailKit::RailKit(float scale) : scale_(scale) {
+namespace {
+void SetUvScales(MeshBuilder& clad, MeshBuilder& bed, float scale) {
     // Ribs of cladding about 0.2 m apart: eight stripes per texture repeat.
-    for (Builders* b : {&near_, &far_}) {
-        b->clad.SetUvScale(1.0f / (1.6f * scale));
-        b->bed.SetUvScale(0.35f / scale);
-    }
+    clad.SetUvScale(1.0f / (1.6f * scale));
+    bed.SetUvScale(0.35f / scale);
+}
+}  // namespace
+
+RailKit::RailKit(float scale) : scale_(scale) {
+    SetUvScales(near_.clad, near_.bed, scale);
+}
+
+void RailKit::BeginDistance() {
+    far_.emplace_back();
+    SetUvScales(far_.back().clad, far_.back().bed, scale_);
+    distant_ = true;
 }
 
 Mat4 RailKit::Placement(const Vec3& at, float yaw, float scale) {
@@ -270,24 +284,25 @@ void RailKit::AddTrack(const Vec3& a, const Vec3& b) {
     const float piece = 3.0f / s;  // metres of track per piece: three world units
     k.bed.SetColor(kBallast);
     LongBox(k.bed, {0, 0.5f * kBedTop, 0}, {3.4f, kBedTop, metres}, piece);
-    k.bed.ResetPlacement();
-    k.props.SetPlacement(base);
-    // Sleepers every 0.65 m, a few of them weathered lighter.
-    const int n = static_cast<int>(metres / 0.65f);
+    // Sleepers and rails lie flat on the bed and share its mesh: their shadows would be a few
+    // pixels, not worth a shadow pass over thousands of pieces.
+    // Sleepers every 0.65 m (every other one in the distance), a few of them weathered lighter.
+    const float pitch = distant_ ? 1.3f : 0.65f;
+    const int n = static_cast<int>(metres / pitch);
     for (int i = 0; i < n; ++i) {
-        const float z = -0.5f * metres + 0.325f + 0.65f * i;
+        const float z = -0.5f * metres + 0.5f * pitch + pitch * i;
         const float shade = Hash(static_cast<unsigned>(i), static_cast<unsigned>(len * 10)) * 0.25f;
-        k.props.SetColor(Lerp(kSleeper, kConcrete, shade))
+        k.bed.SetColor(Lerp(kSleeper, kConcrete, shade))
             .Box({0, 0.5f * (kBedTop + kSleeperTop), z}, {2.5f, kSleeperTop - kBedTop + 0.02f, 0.24f});
     }
     for (const float x : {-0.5f * kGauge, 0.5f * kGauge}) {
-        k.props.SetColor(kRail);
-        LongBox(k.props, {x, 0.5f * (kSleeperTop + kRailTop) - 0.02f, 0},
+        k.bed.SetColor(kRail);
+        LongBox(k.bed, {x, 0.5f * (kSleeperTop + kRailTop) - 0.02f, 0},
                 {0.09f, kRailTop - kSleeperTop, metres}, piece);
-        k.props.SetColor(kRailHead);
-        LongBox(k.props, {x, kRailTop - 0.015f, 0}, {0.075f, 0.03f, metres}, piece);
+        k.bed.SetColor(kRailHead);
+        LongBox(k.bed, {x, kRailTop - 0.015f, 0}, {0.075f, 0.03f, metres}, piece);
     }
-    k.props.ResetPlacement();
+    k.bed.ResetPlacement();
 }
 
 void RailKit::AddBufferStop(const Vec3& base, float yaw) {
@@ -313,7 +328,8 @@ void RailKit::AddBufferStop(const Vec3& base, float yaw) {
 void RailKit::AddWagon(const Vec3& center, float yaw, Wagon kind, const Color& paint) {
     Builders& k = Active();
     const unsigned seed = static_cast<unsigned>(std::abs(center.x * 13.0f + center.z * 7.0f));
-    WagonBody(k.props, k.clad, Placement(center, yaw, scale_), kind, paint, seed);
+    // Wagons in the distance stand on plain bogies: their wheels would be a few pixels.
+    WagonBody(k.props, k.clad, Placement(center, yaw, scale_), kind, paint, seed, !distant_);
     const float h = kind == Wagon::Open ? 2.6f : 4.1f;
     AddSolid("Wagon", center, yaw, {0, 0.5f * h, 0}, {kWagonWidth, h, kWagonLength});
 }
@@ -517,9 +533,9 @@ void RailKit::AddFence(const Vec3& a, const Vec3& b) {
     const int posts = std::max(1, static_cast<int>(metres / 2.6f));
     for (int i = 0; i <= posts; ++i)
         p.Box({0, 1.15f, -0.5f * metres + metres * i / posts}, {0.12f, 2.3f, 0.12f});
-    const int pales = static_cast<int>(metres / 0.26f);
+    const int pales = static_cast<int>(metres / 0.34f);
     for (int i = 0; i < pales; ++i) {
-        const float z = -0.5f * metres + 0.13f + 0.26f * i;
+        const float z = -0.5f * metres + 0.17f + 0.34f * i;
         p.Box({0.04f, 1.1f, z}, {0.03f, 2.2f, 0.07f});
         // A three-pointed top.
         p.SetPlacement(m * Translate({0.04f, 2.22f, z}) * Rotate({45, 0, 0}));
@@ -612,10 +628,13 @@ void RailKit::BuildMeshes(World& w, GameObject* parent) {
     Static(w, parent, "RailCladding", near_.clad, Textured(ribs), true);
     Static(w, parent, "RailBed", near_.bed, Textured(gravel), false);
     Static(w, parent, "RailLamps", near_.lamps, lamp, false);
-    Static(w, parent, "FarRailProps", far_.props, Material{}, false);
-    Static(w, parent, "FarRailCladding", far_.clad, Textured(ribs), false);
-    Static(w, parent, "FarRailBed", far_.bed, Textured(gravel), false);
-    Static(w, parent, "FarRailLamps", far_.lamps, lamp, false);
+    for (Builders& f : far_) {
+        Static(w, parent, "FarRailProps", f.props, Material{}, false);
+        Static(w, parent, "FarRailCladding", f.clad, Textured(ribs), false);
+        Static(w, parent, "FarRailBed", f.bed, Textured(gravel), false);
+        Static(w, parent, "FarRailLamps", f.lamps, lamp, false);
+    }
+    far_.clear();
 }
 
 void RailKit::BuildColliders(World& w, GameObject* parent) const {

@@ -73,8 +73,9 @@ public:
     // A patch of gravel or concrete on the ground, `size` in world units, no collider.
     void AddGround(const Vec3& center, const Vec2& size, const Color& color);
 
-    // Pieces added after this go to the distance: meshes that cast no shadows and get no colliders.
-    void BeginDistance() { distant_ = true; }
+    // Pieces added after this go to a district of the distance: meshes of their own that cast no
+    // shadows and get no colliders, so the renderer culls each district by its own bounds.
+    void BeginDistance();
     void EndDistance() { distant_ = false; }
 
     // A train of a locomotive and `wagons` wagons as one mesh, its front at the origin and its length
@@ -94,13 +95,14 @@ private:
     struct Builders {
         MeshBuilder props, clad, bed, lamps;
     };
-    Builders& Active() { return distant_ ? far_ : near_; }
+    Builders& Active() { return distant_ ? far_.back() : near_; }
     void AddSolid(const char* name, const Vec3& at, float yaw, const Vec3& localCenterMetres,
                   const Vec3& sizeMetres);
     static Mat4 Placement(const Vec3& at, float yaw, float scale);
 
     float scale_;
-    Builders near_, far_;
+    Builders near_;
+    std::vector<Builders> far_;
     bool distant_ = false;
     std::vector<Vec3> lampLights_;
     std::vector<Solid> solids_;
