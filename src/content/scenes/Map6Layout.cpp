@@ -278,7 +278,7 @@ void Map6Layout::BuildAtmosphere(World& w) {
     RenderSettings::fogStartDistance = 16.0f;
     RenderSettings::fogEndDistance = 46.0f;
     // A weak sun high behind the cloud to the south-west: soft, short shadows.
-    GameObject* sun = w.CreateObject("Sun");
+    GameObject* sun = w.CreateObject(names::kSun);
     sun->transform().SetEulerAngles({62, 25, 0});
     auto* light = sun->AddComponent<Light>();
     light->type = LightType::Directional;
