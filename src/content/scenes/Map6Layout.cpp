@@ -380,9 +380,13 @@ void Map6Layout::BuildLayout(World& w) {
     street.AddCone({0.6f, y, -3.3f}, 60, P::kShirtOrange);
 
     BuildFences(rail, y);
-    // The fences' gaps at the main line are closed to walkers but not to trains.
-    for (const float x : {kFence, -kFence})
+    // The fences' gaps at the main line are closed to walkers but not to trains; a board beside each
+    // tells the player so.
+    for (const float x : {kFence, -kFence}) {
         LineGate(w, yard, {x, y + 0.6f, kLineZ}, {0.6f, 1.2f, 2 * kGap + 0.2f});
+        street.AddSignBoard({x - std::copysign(0.5f, x), y, kLineZ - kGap - 0.9f}, x > 0 ? 90.0f : -90.0f,
+                            "NO ENTRY", P::kCarRed, P::kShirtWhite);
+    }
 
     // The solid pieces inside the fences are baked; the land beyond has no colliders.
     rail.BuildColliders(w, yard);
