@@ -71,6 +71,10 @@ void RunFrames(benchmark::State& state, PlatformBackend& backend, World& world, 
     const RenderStats& s = world.GetSystem<RenderSystem>()->Stats();
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["shadow_draw_calls"] = s.shadowDrawCalls;
+    state.counters["mesh_draw_calls"] = s.meshDrawCalls;
+    state.counters["quad_draw_calls"] = s.quadDrawCalls;
+    state.counters["ui_draw_calls"] = s.uiDrawCalls;
+    state.counters["post_draw_calls"] = s.postDrawCalls;
     state.counters["triangles"] = static_cast<double>(s.triangles);
     state.counters["instances"] = s.instances;
     state.counters["allocs_per_frame"] =

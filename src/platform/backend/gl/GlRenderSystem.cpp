@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -82,9 +85,14 @@ GlRenderSystem::GlRenderSystem(World& world, GlSurface& surface) : RenderSystem(
     quadBatches_.reserve(512);
     uiVerts_.reserve(static_cast<size_t>(kMaxUiQuads) * 4 * kUiFloats);
     uiRuns_.reserve(1024);
+    if (const char* trace = std::getenv("DEADWAVE_DRAW_TRACE"); trace && *trace) {
+        tracePath_ = trace;
+        trace_.reserve(4096);
+    }
 }
 
 GlRenderSystem::~GlRenderSystem() {
+    WriteTrace();
     for (GpuMesh& m : meshes_) {
         if (m.vao) glDeleteVertexArrays(1, &m.vao);
         if (m.vbo) glDeleteBuffers(1, &m.vbo);
@@ -266,6 +274,7 @@ uint32_t GlRenderSystem::MeshSlot(const Mesh& mesh) {
     }
     glBindVertexArray(0);
     g.indexCount = static_cast<GLsizei>(idx.size());
+    std::snprintf(g.name, sizeof g.name, "%s", mesh.Name().c_str());
 
     uint32_t slot;
     if (!freeMeshSlots_.empty()) {
@@ -307,6 +316,48 @@ void GlRenderSystem::BindInstances(size_t first) {
     for (int a = 0; a < 6; ++a)
         glVertexAttribPointer(static_cast<GLuint>(4 + a), 4, GL_FLOAT, GL_FALSE, s,
                               reinterpret_cast<void*>(base + static_cast<size_t>(a) * 4 * sizeof(float)));
+}
+
+void GlRenderSystem::CountDraw(Pass pass, const char* what, int instances, long triangles) {
+    ++stats_.drawCalls;
+    switch (pass) {
+        case Pass::Shadow:
+            ++stats_.shadowDrawCalls;
+            break;
+        case Pass::Mesh:
+            ++stats_.meshDrawCalls;
+            break;
+        case Pass::Quad:
+            ++stats_.quadDrawCalls;
+            break;
+        case Pass::Ui:
+            ++stats_.uiDrawCalls;
+            break;
+        case Pass::Post:
+            ++stats_.postDrawCalls;
+            break;
+    }
+    if (pass == Pass::Shadow || pass == Pass::Mesh) stats_.instances += instances;
+    stats_.triangles += triangles;
+    if (tracePath_.empty() || trace_.size() >= trace_.capacity()) return;
+    DrawRecord r{pass, {}, instances, triangles};
+    std::snprintf(r.what, sizeof r.what, "%s", what ? what : "");
+    trace_.push_back(r);
+}
+
+void GlRenderSystem::WriteTrace() const {
+    if (tracePath_.empty()) return;
+    FILE* f = std::fopen(tracePath_.c_str(), "w");
+    if (!f) {
+        Log::Error("could not write the draw trace %s", tracePath_.c_str());
+        return;
+    }
+    static const char* const kPassNames[] = {"shadow", "mesh", "quad", "ui", "post"};
+    std::fprintf(f, "pass\twhat\tinstances\ttriangles\n");
+    for (const DrawRecord& r : trace_)
+        std::fprintf(f, "%s\t%s\t%d\t%ld\n", kPassNames[static_cast<int>(r.pass)], r.what, r.instances,
+                     r.triangles);
+    std::fclose(f);
 }
 
 // ---- the frame ----------------------------------------------------------------------------------
@@ -403,7 +454,9 @@ void GlRenderSystem::CollectMeshRenderers() {
 
 void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale) {
     stats_.drawCalls = stats_.shadowDrawCalls = stats_.instances = 0;
+    stats_.meshDrawCalls = stats_.quadDrawCalls = stats_.uiDrawCalls = stats_.postDrawCalls = 0;
     stats_.triangles = 0;
+    trace_.clear();
     CollectMeshRenderers();
     shadowsOn_ = RenderShadowMap();
 
@@ -540,10 +593,8 @@ void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, flo
         BindInstances(i);
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(j - i));
-        ++stats_.drawCalls;
-        ++stats_.shadowDrawCalls;
-        stats_.instances += static_cast<int>(j - i);
-        stats_.triangles += static_cast<long>(g.indexCount / 3) * static_cast<long>(j - i);
+        CountDraw(Pass::Shadow, g.name, static_cast<int>(j - i),
+                  static_cast<long>(g.indexCount / 3) * static_cast<long>(j - i));
         i = j;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -695,9 +746,8 @@ void GlRenderSystem::DrawMeshBatches() {
         BindInstances(i);
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(j - i));
-        ++stats_.drawCalls;
-        stats_.instances += static_cast<int>(j - i);
-        stats_.triangles += static_cast<long>(g.indexCount / 3) * static_cast<long>(j - i);
+        CountDraw(Pass::Mesh, g.name, static_cast<int>(j - i),
+                  static_cast<long>(g.indexCount / 3) * static_cast<long>(j - i));
         i = j;
     }
     if (blending) {
@@ -816,7 +866,7 @@ void GlRenderSystem::DrawQuads(const Camera& cam, const Mat4& viewProj) {
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawElements(GL_TRIANGLES, b.quadCount * 6, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<size_t>(b.firstQuad) * 6 * sizeof(uint32_t)));
-        ++stats_.drawCalls;
+        CountDraw(Pass::Quad, b.additive ? "quads additive" : "quads", b.quadCount, b.quadCount * 2L);
     }
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
@@ -846,14 +896,15 @@ void GlRenderSystem::Blur(GlRenderTarget& target, int iterations, float radius) 
         glBindTexture(GL_TEXTURE_2D, target.BlurTexture(1));
         glUniform2f(blurStep_, 0.0f, r / static_cast<float>(bh));
         glDrawArrays(GL_TRIANGLES, 0, 3);
-        stats_.drawCalls += 2;
+        CountDraw(Pass::Post, "blur x", 1, 1);
+        CountDraw(Pass::Post, "blur y", 1, 1);
     }
     target.BindResolved();
     copy_.Use();
     glUniform1i(copyTex_, 0);
     glBindTexture(GL_TEXTURE_2D, target.BlurTexture(0));
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats_.drawCalls;
+    CountDraw(Pass::Post, "blur copy", 1, 1);
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
 }
@@ -916,7 +967,7 @@ void GlRenderSystem::DrawUi(const GlRenderTarget& target, float scale) {
         glBindTexture(GL_TEXTURE_2D, r.texture);
         glDrawElements(GL_TRIANGLES, r.quadCount * 6, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<size_t>(r.firstQuad) * 6 * sizeof(uint32_t)));
-        ++stats_.drawCalls;
+        CountDraw(Pass::Ui, r.clipped ? "ui clipped" : "ui", r.quadCount, r.quadCount * 2L);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -39,6 +39,15 @@ private:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
+        char name[40] = {};  // the mesh's name, for the draw trace
+    };
+    enum class Pass { Shadow, Mesh, Quad, Ui, Post };
+    // One draw call of the traced frame.
+    struct DrawRecord {
+        Pass pass;
+        char what[40];
+        int instances;
+        long triangles;
     };
     struct MeshItem {
         uint64_t key;  // GlDrawKey in the main pass, the mesh slot in the shadow pass
@@ -86,6 +95,9 @@ private:
     void Present(const GlRenderTarget& target);
     bool NeedsOffscreen() const;
     void DrainReleased();
+    // Counts one draw call of `pass` in the frame's figures (and the trace when one is kept).
+    void CountDraw(Pass pass, const char* what, int instances, long triangles);
+    void WriteTrace() const;
 
     uint32_t MeshSlot(const Mesh& mesh);
     GLuint TextureFor(const Texture* texture);
@@ -134,6 +146,9 @@ private:
     std::vector<ScreenshotRequest> screenshots_;
     std::vector<uint8_t> pixels_;
     bool hasFrame_ = false;
+    // DEADWAVE_DRAW_TRACE=FILE: the draw calls of the last frame are written there on shutdown.
+    std::string tracePath_;
+    std::vector<DrawRecord> trace_;
     int maxSamples_ = 0;
     int maxSize_ = 4096;
 };
