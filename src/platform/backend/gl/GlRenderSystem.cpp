@@ -161,6 +161,7 @@ bool GlRenderSystem::Initialise(std::string& error) {
 
     glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &emptyVao_);
+    uiAtlas_.Create();
 
     // Quads: one dynamic vertex buffer and a fixed index buffer of kMaxQuads quads.
     glGenVertexArrays(1, &quadVao_);
@@ -909,17 +910,27 @@ void GlRenderSystem::Blur(GlRenderTarget& target, int iterations, float radius) 
     glEnable(GL_DEPTH_TEST);
 }
 
-void GlRenderSystem::DrawUi(const GlRenderTarget& target, float scale) {
-    const UiDrawSource* source = world_.GetSystem<UiDrawSource>();
-    if (!source) return;
-    const std::vector<UiQuad>& quads = source->Batch().Quads();
-    if (quads.empty()) return;
+// The frame's UI quads as vertices, in runs that share a texture and a clip rectangle. Images and
+// glyphs that fit in the UI atlas share its texture, so text over panels does not break a run.
+void GlRenderSystem::BuildUiRuns(const std::vector<UiQuad>& quads, const GlRenderTarget& target,
+                                 float scale) {
     uiVerts_.clear();
     uiRuns_.clear();
     int count = 0;
     for (const UiQuad& q : quads) {
         if (count >= kMaxUiQuads) break;
-        const GLuint tex = TextureFor(q.texture);
+        Vec2 uvMin = q.uvMin, uvMax = q.uvMax;
+        GLuint tex = 0;
+        Vec2 offset, size;
+        const bool inside = !q.texture || (std::min({uvMin.x, uvMin.y, uvMax.x, uvMax.y}) >= 0.0f &&
+                                           std::max({uvMin.x, uvMin.y, uvMax.x, uvMax.y}) <= 1.0f);
+        if (inside && uiAtlas_.Place(q.texture, offset, size)) {
+            tex = uiAtlas_.Texture();
+            uvMin = offset + uvMin * size;
+            uvMax = offset + uvMax * size;
+        } else {
+            tex = TextureFor(q.texture);
+        }
         int sx = 0, sy = 0, sw = target.Width(), sh = target.Height();
         if (q.clip) {
             sx = static_cast<int>(std::floor(q.clipMin.x * scale));
@@ -933,7 +944,7 @@ void GlRenderSystem::DrawUi(const GlRenderTarget& target, float scale) {
             uiRuns_.push_back({tex, q.clip, sx, sy, sw, sh, count, 0});
         // Corners top-left, top-right, bottom-right, bottom-left.
         const Vec2 pos[4] = {q.min, {q.max.x, q.min.y}, q.max, {q.min.x, q.max.y}};
-        const Vec2 uv[4] = {q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
+        const Vec2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
         for (int k = 0; k < 4; ++k) {
             const float v[kUiFloats] = {pos[k].x * scale, pos[k].y * scale, uv[k].x,   uv[k].y,
                                         q.color.r,        q.color.g,        q.color.b, q.color.a};
@@ -942,6 +953,18 @@ void GlRenderSystem::DrawUi(const GlRenderTarget& target, float scale) {
         ++count;
         ++uiRuns_.back().quadCount;
     }
+}
+
+void GlRenderSystem::DrawUi(const GlRenderTarget& target, float scale) {
+    const UiDrawSource* source = world_.GetSystem<UiDrawSource>();
+    if (!source) return;
+    const std::vector<UiQuad>& quads = source->Batch().Quads();
+    if (quads.empty()) return;
+    uiAtlas_.BeginFrame();
+    BuildUiRuns(quads, target, scale);
+    // The atlas started afresh part way: the quads placed before it point at stale texels.
+    if (uiAtlas_.ResetThisFrame()) BuildUiRuns(quads, target, scale);
+    uiAtlas_.FinishUploads();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -967,7 +990,8 @@ void GlRenderSystem::DrawUi(const GlRenderTarget& target, float scale) {
         glBindTexture(GL_TEXTURE_2D, r.texture);
         glDrawElements(GL_TRIANGLES, r.quadCount * 6, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<size_t>(r.firstQuad) * 6 * sizeof(uint32_t)));
-        CountDraw(Pass::Ui, r.clipped ? "ui clipped" : "ui", r.quadCount, r.quadCount * 2L);
+        CountDraw(Pass::Ui, r.texture == uiAtlas_.Texture() ? "ui atlas" : "ui texture", r.quadCount,
+                  r.quadCount * 2L);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

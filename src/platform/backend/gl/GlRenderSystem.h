@@ -10,6 +10,7 @@
 
 #include "platform/backend/gl/GlProgram.h"
 #include "platform/backend/gl/GlRenderTarget.h"
+#include "platform/backend/gl/GlUiAtlas.h"
 #include "platform/core/Math.h"
 #include "platform/render/RenderSystem.h"
 
@@ -21,6 +22,7 @@ class Light;
 class Mesh;
 class MeshRenderer;
 class Texture;
+struct UiQuad;
 
 class GlRenderSystem : public RenderSystem {
 public:
@@ -91,6 +93,7 @@ private:
     void DrawShadowCasters(const Camera& view, const Light& sun, float aspect);
     void DrawQuads(const Camera& cam, const Mat4& viewProj);
     void DrawUi(const GlRenderTarget& target, float uiScale);
+    void BuildUiRuns(const std::vector<UiQuad>& quads, const GlRenderTarget& target, float uiScale);
     void Blur(GlRenderTarget& target, int iterations, float radius);
     void Present(const GlRenderTarget& target);
     bool NeedsOffscreen() const;
@@ -141,6 +144,7 @@ private:
     GLuint uiVao_ = 0, uiVbo_ = 0;
     std::vector<float> uiVerts_;
     std::vector<UiBatchRun> uiRuns_;
+    GlUiAtlas uiAtlas_;
 
     GLuint emptyVao_ = 0;
     std::vector<ScreenshotRequest> screenshots_;
