@@ -39,7 +39,10 @@ constexpr int kQuadFloats = 9;       // position, uv, colour per vertex
 constexpr int kUiFloats = 8;         // position, uv, colour per vertex
 constexpr int kMaxQuads = 32768;
 constexpr int kMaxUiQuads = 16384;
-constexpr uint32_t kSlotBits = 20;  // slot within a handle; the rest is the context epoch
+constexpr int kMergedFloats = 16;               // position, normal, colour, uv, emission per vertex
+constexpr size_t kMaxMergedInstances = 32;      // longer runs stay instanced
+constexpr size_t kMaxMergedRunVertices = 4096;  // vertices of one run merged on the CPU
+constexpr uint32_t kSlotBits = 20;              // slot within a handle; the rest is the context epoch
 uint32_t gEpoch = 0;
 
 uint32_t SlotOf(uint32_t handle, uint32_t epoch) {
@@ -85,6 +88,10 @@ GlRenderSystem::GlRenderSystem(World& world, GlSurface& surface) : RenderSystem(
     quadBatches_.reserve(512);
     uiVerts_.reserve(static_cast<size_t>(kMaxUiQuads) * 4 * kUiFloats);
     uiRuns_.reserve(1024);
+    mergedVerts_.reserve(static_cast<size_t>(32768) * kMergedFloats);
+    mergedIndices_.reserve(98304);
+    mergedRuns_.reserve(512);
+    mergedDraws_.reserve(64);
     if (const char* trace = std::getenv("DEADWAVE_DRAW_TRACE"); trace && *trace) {
         tracePath_ = trace;
         trace_.reserve(4096);
@@ -103,10 +110,10 @@ GlRenderSystem::~GlRenderSystem() {
     GLuint own[] = {whiteTexture_, dotTexture_, shadowTex_};
     glDeleteTextures(3, own);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
-    GLuint bufs[] = {instanceVbo_, quadVbo_, quadIbo_, uiVbo_};
-    glDeleteBuffers(4, bufs);
-    GLuint vaos[] = {quadVao_, uiVao_, emptyVao_};
-    glDeleteVertexArrays(3, vaos);
+    GLuint bufs[] = {instanceVbo_, quadVbo_, quadIbo_, uiVbo_, mergedVbo_, mergedIbo_};
+    glDeleteBuffers(6, bufs);
+    GLuint vaos[] = {quadVao_, uiVao_, emptyVao_, mergedVao_};
+    glDeleteVertexArrays(4, vaos);
 }
 
 bool GlRenderSystem::Initialise(std::string& error) {
@@ -162,6 +169,23 @@ bool GlRenderSystem::Initialise(std::string& error) {
     glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &emptyVao_);
     uiAtlas_.Create();
+
+    // Merged small meshes: the lit program's per-instance inputs come per vertex (emission) or as
+    // constant attributes (identity model, white colour), so one layout serves both passes.
+    glGenVertexArrays(1, &mergedVao_);
+    glBindVertexArray(mergedVao_);
+    glGenBuffers(1, &mergedVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
+    const GLsizei ms = kMergedFloats * sizeof(float);
+    const int mergedLayout[][3] = {{0, 3, 0}, {1, 3, 3}, {2, 4, 6}, {3, 2, 10}, {9, 4, 12}};
+    for (const auto& a : mergedLayout) {
+        glEnableVertexAttribArray(static_cast<GLuint>(a[0]));
+        glVertexAttribPointer(static_cast<GLuint>(a[0]), a[1], GL_FLOAT, GL_FALSE, ms,
+                              reinterpret_cast<void*>(static_cast<size_t>(a[2]) * sizeof(float)));
+    }
+    glGenBuffers(1, &mergedIbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedIbo_);
+    glBindVertexArray(0);
 
     // Quads: one dynamic vertex buffer and a fixed index buffer of kMaxQuads quads.
     glGenVertexArrays(1, &quadVao_);
@@ -359,6 +383,118 @@ void GlRenderSystem::WriteTrace() const {
         std::fprintf(f, "%s\t%s\t%d\t%ld\n", kPassNames[static_cast<int>(r.pass)], r.what, r.instances,
                      r.triangles);
     std::fclose(f);
+}
+
+bool GlRenderSystem::Mergeable(const Mesh& mesh, size_t instances) {
+    return instances <= kMaxMergedInstances &&
+           mesh.Data().positions.size() * instances <= kMaxMergedRunVertices;
+}
+
+void GlRenderSystem::AppendMerged(const MergedRun& run) {
+    for (size_t k = run.first; k < run.end; ++k) {
+        const auto index = static_cast<size_t>(items_[k].index);
+        const MeshRenderer* mr = meshRenderers_[index];
+        const MeshData& d = mr->mesh->Data();
+        const Mat4& m = meshMatrices_[index];
+        const glm::mat3 r(m);
+        // The lit program's normal rule: rotation times scale, the scale divided out twice.
+        const Vec3 s2(glm::dot(r[0], r[0]), glm::dot(r[1], r[1]), glm::dot(r[2], r[2]));
+        const Vec3 invS2 = 1.0f / glm::max(s2, Vec3(1e-8f));
+        const Color& tint = mr->material.color;
+        const Color& em = mr->material.emission;
+        const size_t n = d.positions.size();
+        const auto base = static_cast<uint32_t>(mergedVerts_.size() / kMergedFloats);
+        for (size_t i = 0; i < n; ++i) {
+            const Vec3 p = Vec3(m * Vec4(d.positions[i], 1.0f));
+            const Vec3 nn = i < d.normals.size() ? d.normals[i] : Vec3(0, 1, 0);
+            Vec3 wn = r * (nn * invS2);
+            const float len = glm::length(wn);
+            wn = len > 1e-12f ? wn / len : Vec3(0, 1, 0);
+            const Color c = i < d.colors.size() ? d.colors[i] : Color{1, 1, 1, 1};
+            const Vec2 uv = i < d.uvs.size() ? d.uvs[i] : Vec2(0, 0);
+            const float v[kMergedFloats] = {
+                p.x,          p.y,          p.z,  wn.x, wn.y, wn.z, c.r * tint.r, c.g * tint.g,
+                c.b * tint.b, c.a * tint.a, uv.x, uv.y, em.r, em.g, em.b,         em.a};
+            mergedVerts_.insert(mergedVerts_.end(), v, v + kMergedFloats);
+        }
+        // Triangles that point past the vertices are dropped, as in the upload.
+        for (size_t i = 0; i + 2 < d.indices.size(); i += 3) {
+            const uint32_t a = d.indices[i], b = d.indices[i + 1], c = d.indices[i + 2];
+            if (a >= n || b >= n || c >= n) continue;
+            const uint32_t tri[3] = {base + a, base + b, base + c};
+            mergedIndices_.insert(mergedIndices_.end(), tri, tri + 3);
+        }
+    }
+}
+
+bool GlRenderSystem::BuildMerged(bool shadowPass) {
+    mergedRuns_.clear();
+    mergedDraws_.clear();
+    for (size_t i = 0; i < items_.size();) {
+        size_t j = i + 1;
+        while (j < items_.size() && items_[j].key == items_[i].key) ++j;
+        const uint64_t key = items_[i].key;
+        const MeshRenderer* mr = meshRenderers_[static_cast<size_t>(items_[i].index)];
+        if ((shadowPass || !GlDrawKey::Transparent(key)) && Mergeable(*mr->mesh, j - i)) {
+            const uint64_t group =
+                shadowPass ? 0
+                           : (static_cast<uint64_t>(GlDrawKey::Texture(key)) << 1) | GlDrawKey::Unlit(key);
+            mergedRuns_.push_back({group, i, j});
+        }
+        i = j;
+    }
+    if (mergedRuns_.empty()) return false;
+    std::sort(mergedRuns_.begin(), mergedRuns_.end(), [](const MergedRun& a, const MergedRun& b) {
+        return a.group < b.group || (a.group == b.group && a.first < b.first);
+    });
+    mergedVerts_.clear();
+    mergedIndices_.clear();
+    for (const MergedRun& run : mergedRuns_) {
+        const auto first = static_cast<int>(mergedIndices_.size());
+        AppendMerged(run);
+        if (mergedDraws_.empty() || mergedDraws_.back().group != run.group)
+            mergedDraws_.push_back({run.group, first, 0, 0});
+        mergedDraws_.back().instances += static_cast<int>(run.end - run.first);
+        mergedDraws_.back().indexCount =
+            static_cast<int>(mergedIndices_.size()) - mergedDraws_.back().firstIndex;
+    }
+    glBindVertexArray(mergedVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedVerts_.size() * sizeof(float)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(mergedVerts_.size() * sizeof(float)),
+                    mergedVerts_.data());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedIndices_.size() * sizeof(uint32_t)),
+                 nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0,
+                    static_cast<GLsizeiptr>(mergedIndices_.size() * sizeof(uint32_t)), mergedIndices_.data());
+    glBindVertexArray(0);
+    return true;
+}
+
+// The merged draws with the current program; the main pass sets texture and lighting per draw.
+void GlRenderSystem::DrawMerged(bool shadowPass) {
+    if (mergedDraws_.empty()) return;
+    glBindVertexArray(mergedVao_);
+    // Constant inputs in place of the instance stream: identity model, white tint.
+    glVertexAttrib4f(4, 1, 0, 0, 0);
+    glVertexAttrib4f(5, 0, 1, 0, 0);
+    glVertexAttrib4f(6, 0, 0, 1, 0);
+    glVertexAttrib4f(7, 0, 0, 0, 1);
+    glVertexAttrib4f(8, 1, 1, 1, 1);
+    for (const MergedDraw& d : mergedDraws_) {
+        if (!shadowPass) {
+            const auto tex = static_cast<GLuint>(d.group >> 1);
+            glUniform1i(litU_.unlit, static_cast<int>(d.group & 1u));
+            glBindTexture(GL_TEXTURE_2D, tex);
+            glUniform1i(litU_.textured, tex != whiteTexture_ ? 1 : 0);
+        }
+        glDrawElements(GL_TRIANGLES, d.indexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<size_t>(d.firstIndex) * sizeof(uint32_t)));
+        CountDraw(shadowPass ? Pass::Shadow : Pass::Mesh, "merged small meshes", d.instances,
+                  d.indexCount / 3);
+    }
+    glBindVertexArray(0);
 }
 
 // ---- the frame ----------------------------------------------------------------------------------
@@ -586,9 +722,14 @@ void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, flo
 
     shadow_.Use();
     glUniformMatrix4fv(shadowVp_, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
+    if (BuildMerged(true)) DrawMerged(true);
     for (size_t i = 0; i < items_.size();) {
         size_t j = i + 1;
         while (j < items_.size() && items_[j].key == items_[i].key) ++j;
+        if (Mergeable(*meshRenderers_[static_cast<size_t>(items_[i].index)]->mesh, j - i)) {
+            i = j;
+            continue;
+        }
         const GpuMesh& g = meshes_[items_[i].key - 1];
         glBindVertexArray(g.vao);
         BindInstances(i);
@@ -619,7 +760,10 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
     GatherMeshItems(cam, viewProj);
     if (items_.empty()) return;
     UploadMeshInstances();
+    const bool merged = BuildMerged(false);
     SetLitUniforms(cam, viewProj);
+    // Small things first: the floors and facades drawn after them fail the depth test there.
+    if (merged) DrawMerged(false);
     DrawMeshBatches();
 }
 
@@ -722,13 +866,17 @@ void GlRenderSystem::SetLitUniforms(const Camera& cam, const Mat4& viewProj) {
 // One instanced call per run of equal keys, switching blending, lighting and texture between runs.
 void GlRenderSystem::DrawMeshBatches() {
     bool blending = false;
-    int unlit = -1;
+    int unlit = -1;  // DrawMerged may have changed texture and lighting: set both on the first run
     GLuint boundTex = 0;
     for (size_t i = 0; i < items_.size();) {
         size_t j = i + 1;
         while (j < items_.size() && items_[j].key == items_[i].key) ++j;
         const uint64_t key = items_[i].key;
         const bool transparent = GlDrawKey::Transparent(key);
+        if (!transparent && Mergeable(*meshRenderers_[static_cast<size_t>(items_[i].index)]->mesh, j - i)) {
+            i = j;
+            continue;
+        }
         if (transparent && !blending) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -55,6 +55,16 @@ private:
         uint64_t key;  // GlDrawKey in the main pass, the mesh slot in the shadow pass
         int index;     // into meshRenderers_
     };
+    // Short runs of small meshes merged on the CPU into one draw per texture and lighting.
+    struct MergedRun {
+        uint64_t group;     // texture and unlit bit in the main pass, 0 in the shadow pass
+        size_t first, end;  // items of one key
+    };
+    struct MergedDraw {
+        uint64_t group;
+        int firstIndex, indexCount;
+        int instances;
+    };
     struct QuadItem {
         float distance;
         Renderer* renderer;
@@ -102,6 +112,13 @@ private:
     void CountDraw(Pass pass, const char* what, int instances, long triangles);
     void WriteTrace() const;
 
+    // True for a run of `instances` of `mesh` cheaper merged into world space than instanced.
+    static bool Mergeable(const Mesh& mesh, size_t instances);
+    // Appends the run's instances, in world space, to the merged vertices; emission and colour per vertex.
+    void AppendMerged(const MergedRun& run);
+    // Builds and uploads the merged draws of the mergeable runs of items_; false when there is none.
+    bool BuildMerged(bool shadowPass);
+    void DrawMerged(bool shadowPass);
     uint32_t MeshSlot(const Mesh& mesh);
     GLuint TextureFor(const Texture* texture);
     void BindInstances(size_t firstInstance);
@@ -129,6 +146,11 @@ private:
     std::vector<Mat4> meshMatrices_;
     std::vector<Bounds> meshBounds_;
     std::vector<MeshItem> items_;
+    GLuint mergedVao_ = 0, mergedVbo_ = 0, mergedIbo_ = 0;
+    std::vector<float> mergedVerts_;
+    std::vector<uint32_t> mergedIndices_;
+    std::vector<MergedRun> mergedRuns_;
+    std::vector<MergedDraw> mergedDraws_;
 
     GLuint shadowFbo_ = 0, shadowTex_ = 0;
     int shadowSize_ = 0;
