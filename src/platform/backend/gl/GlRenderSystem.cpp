@@ -39,10 +39,11 @@ constexpr int kQuadFloats = 9;       // position, uv, colour per vertex
 constexpr int kUiFloats = 8;         // position, uv, colour per vertex
 constexpr int kMaxQuads = 32768;
 constexpr int kMaxUiQuads = 16384;
-constexpr int kMergedFloats = 16;               // position, normal, colour, uv, emission per vertex
-constexpr size_t kMaxMergedInstances = 32;      // longer runs stay instanced
-constexpr size_t kMaxMergedRunVertices = 4096;  // vertices of one run merged on the CPU
-constexpr uint32_t kSlotBits = 20;              // slot within a handle; the rest is the context epoch
+constexpr int kMergedFloats = 16;                // position, normal, colour, uv, emission per vertex
+constexpr size_t kMaxMergedInstances = 32;       // longer runs stay instanced
+constexpr size_t kMaxMergedRunVertices = 4096;   // vertices of one run merged on the CPU
+constexpr size_t kMaxMergedMeshVertices = 1024;  // larger meshes stay on the GPU as they are
+constexpr uint32_t kSlotBits = 20;               // slot within a handle; the rest is the context epoch
 uint32_t gEpoch = 0;
 
 uint32_t SlotOf(uint32_t handle, uint32_t epoch) {
@@ -430,6 +431,7 @@ void GlRenderSystem::AppendMerged(const MergedRun& run) {
 bool GlRenderSystem::BuildMerged(bool shadowPass) {
     mergedRuns_.clear();
     mergedDraws_.clear();
+    mergedNext_ = 0;
     for (size_t i = 0; i < items_.size();) {
         size_t j = i + 1;
         while (j < items_.size() && items_[j].key == items_[i].key) ++j;
@@ -473,8 +475,10 @@ bool GlRenderSystem::BuildMerged(bool shadowPass) {
 }
 
 // The merged draws with the current program; the main pass sets texture and lighting per draw.
-void GlRenderSystem::DrawMerged(bool shadowPass) {
-    if (mergedDraws_.empty()) return;
+bool GlRenderSystem::DrawMerged(bool shadowPass, uint32_t maxBucket) {
+    if (mergedNext_ >= mergedDraws_.size() ||
+        (!shadowPass && (mergedDraws_[mergedNext_].group >> 40) > maxBucket))
+        return false;
     glBindVertexArray(mergedVao_);
     // Constant inputs in place of the instance stream: identity model, white tint.
     glVertexAttrib4f(4, 1, 0, 0, 0);
@@ -482,9 +486,11 @@ void GlRenderSystem::DrawMerged(bool shadowPass) {
     glVertexAttrib4f(6, 0, 0, 1, 0);
     glVertexAttrib4f(7, 0, 0, 0, 1);
     glVertexAttrib4f(8, 1, 1, 1, 1);
-    for (const MergedDraw& d : mergedDraws_) {
+    for (; mergedNext_ < mergedDraws_.size(); ++mergedNext_) {
+        const MergedDraw& d = mergedDraws_[mergedNext_];
         if (!shadowPass) {
-            const auto tex = static_cast<GLuint>(d.group >> 1);
+            if ((d.group >> 40) > maxBucket) break;
+            const auto tex = static_cast<GLuint>((d.group >> 1) & 0xffffffffu);
             glUniform1i(litU_.unlit, static_cast<int>(d.group & 1u));
             glBindTexture(GL_TEXTURE_2D, tex);
             glUniform1i(litU_.textured, tex != whiteTexture_ ? 1 : 0);
@@ -495,6 +501,7 @@ void GlRenderSystem::DrawMerged(bool shadowPass) {
                   d.indexCount / 3);
     }
     glBindVertexArray(0);
+    return true;
 }
 
 // ---- the frame ----------------------------------------------------------------------------------
@@ -722,7 +729,7 @@ void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, flo
 
     shadow_.Use();
     glUniformMatrix4fv(shadowVp_, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
-    if (BuildMerged(true)) DrawMerged(true);
+    if (BuildMerged(true)) DrawMerged(true, GlDrawKey::kMaxBucket);
     for (size_t i = 0; i < items_.size();) {
         size_t j = i + 1;
         while (j < items_.size() && items_[j].key == items_[i].key) ++j;
@@ -760,10 +767,8 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
     GatherMeshItems(cam, viewProj);
     if (items_.empty()) return;
     UploadMeshInstances();
-    const bool merged = BuildMerged(false);
+    BuildMerged(false);
     SetLitUniforms(cam, viewProj);
-    // Small things first: the floors and facades drawn after them fail the depth test there.
-    if (merged) DrawMerged(false);
     DrawMeshBatches();
 }
 
@@ -866,7 +871,7 @@ void GlRenderSystem::SetLitUniforms(const Camera& cam, const Mat4& viewProj) {
 // One instanced call per run of equal keys, switching blending, lighting and texture between runs.
 void GlRenderSystem::DrawMeshBatches() {
     bool blending = false;
-    int unlit = -1;  // DrawMerged may have changed texture and lighting: set both on the first run
+    int unlit = -1;
     GLuint boundTex = 0;
     for (size_t i = 0; i < items_.size();) {
         size_t j = i + 1;
@@ -876,6 +881,11 @@ void GlRenderSystem::DrawMeshBatches() {
         if (!transparent && Mergeable(*meshRenderers_[static_cast<size_t>(items_[i].index)]->mesh, j - i)) {
             i = j;
             continue;
+        }
+        // The merged small meshes of this size and smaller go first (all before the transparent ones).
+        if (DrawMerged(false, transparent ? GlDrawKey::kMaxBucket : GlDrawKey::Bucket(key))) {
+            unlit = -1;
+            boundTex = 0;
         }
         if (transparent && !blending) {
             glEnable(GL_BLEND);
@@ -899,6 +909,7 @@ void GlRenderSystem::DrawMeshBatches() {
                   static_cast<long>(g.indexCount / 3) * static_cast<long>(j - i));
         i = j;
     }
+    DrawMerged(false, GlDrawKey::kMaxBucket);
     if (blending) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);

@@ -118,7 +118,9 @@ private:
     void AppendMerged(const MergedRun& run);
     // Builds and uploads the merged draws of the mergeable runs of items_; false when there is none.
     bool BuildMerged(bool shadowPass);
-    void DrawMerged(bool shadowPass);
+    // Draws the merged draws not drawn yet up to size bucket `maxBucket` (the main pass interleaves
+    // them with the instanced runs, small before large); true when it drew any.
+    bool DrawMerged(bool shadowPass, uint32_t maxBucket);
     uint32_t MeshSlot(const Mesh& mesh);
     GLuint TextureFor(const Texture* texture);
     void BindInstances(size_t firstInstance);
@@ -151,6 +153,7 @@ private:
     std::vector<uint32_t> mergedIndices_;
     std::vector<MergedRun> mergedRuns_;
     std::vector<MergedDraw> mergedDraws_;
+    size_t mergedNext_ = 0;  // the first merged draw not drawn yet
 
     GLuint shadowFbo_ = 0, shadowTex_ = 0;
     int shadowSize_ = 0;
