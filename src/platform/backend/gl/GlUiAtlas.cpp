@@ -1,21 +1,14 @@
-// Shelf packing with a padded border of repeated edge texels, so bilinear and mip filtering never read
-// a neighbour; a full atlas starts afresh (at most once a frame) and refills with what is still drawn.
+// Images are placed by AtlasPacker and copied in with their padded border; a full atlas starts afresh
+// (at most once a frame) and refills with what is still drawn.
 #include "platform/backend/gl/GlUiAtlas.h"
-
-#include <algorithm>
 
 #include "platform/render/Texture.h"
 
 namespace dw {
 
 namespace {
-constexpr int kAlign = 8;      // image origins on multiples of 8, so mip levels 1-3 stay aligned
 constexpr int kWhiteSize = 8;  // the plain white block
 uint64_t gGeneration = 0;      // shared by every atlas, so a texture's handle names one atlas's entries
-
-int AlignUp(int v) {
-    return (v + kAlign - 1) / kAlign * kAlign;
-}
 }  // namespace
 
 GlUiAtlas::~GlUiAtlas() {
@@ -42,10 +35,10 @@ bool GlUiAtlas::Eligible(const dw::Texture& t) {
 void GlUiAtlas::Reset() {
     generation_ = ++gGeneration;
     entries_.clear();
-    cursorX_ = cursorY_ = rowHeight_ = 0;
+    packer_.Reset();
     // The white block first: plain-colour quads sample its middle.
     int x = 0, y = 0;
-    Allocate(kWhiteSize, kWhiteSize, x, y);
+    packer_.Allocate(kWhiteSize, kWhiteSize, x, y);
     staging_.assign(static_cast<size_t>(kWhiteSize + 2 * kPadding) * (kWhiteSize + 2 * kPadding) * 4, 255);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -58,40 +51,12 @@ void GlUiAtlas::Reset() {
     dirty_ = true;
 }
 
-// Room for a w x h image plus its padding; (x, y) is the image's own first texel.
-bool GlUiAtlas::Allocate(int w, int h, int& x, int& y) {
-    const int pw = AlignUp(w + 2 * kPadding), ph = AlignUp(h + 2 * kPadding);
-    if (pw > kSize || ph > kSize) return false;
-    if (cursorX_ + pw > kSize) {
-        cursorY_ += rowHeight_;
-        cursorX_ = 0;
-        rowHeight_ = 0;
-    }
-    if (cursorY_ + ph > kSize) return false;
-    x = cursorX_ + kPadding;
-    y = cursorY_ + kPadding;
-    cursorX_ += pw;
-    rowHeight_ = std::max(rowHeight_, ph);
-    return true;
-}
-
 void GlUiAtlas::Upload(const dw::Texture& t, const Entry& e) {
-    const int pw = e.w + 2 * kPadding, ph = e.h + 2 * kPadding;
-    staging_.resize(static_cast<size_t>(pw) * static_cast<size_t>(ph) * 4);
-    const std::vector<uint8_t>& src = t.Pixels();
-    for (int y = 0; y < ph; ++y) {
-        const int sy = std::clamp(y - kPadding, 0, e.h - 1);
-        const uint8_t* row = &src[static_cast<size_t>(sy) * static_cast<size_t>(e.w) * 4];
-        uint8_t* out = &staging_[static_cast<size_t>(y) * static_cast<size_t>(pw) * 4];
-        for (int x = 0; x < kPadding; ++x) std::copy(row, row + 4, out + x * 4);
-        std::copy(row, row + static_cast<size_t>(e.w) * 4, out + kPadding * 4);
-        const uint8_t* last = row + static_cast<size_t>(e.w - 1) * 4;
-        for (int x = kPadding + e.w; x < pw; ++x) std::copy(last, last + 4, out + x * 4);
-    }
+    AtlasPacker::Pad(t.Pixels().data(), e.w, e.h, kPadding, staging_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, e.x - kPadding, e.y - kPadding, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE,
-                    staging_.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, e.x - kPadding, e.y - kPadding, e.w + 2 * kPadding, e.h + 2 * kPadding,
+                    GL_RGBA, GL_UNSIGNED_BYTE, staging_.data());
     dirty_ = true;
 }
 
@@ -106,7 +71,7 @@ bool GlUiAtlas::Place(const dw::Texture* t, Vec2& uvOffset, Vec2& uvScale) {
     const uint64_t slot = (t->uiAtlasHandle >> 32) == generation_ ? (t->uiAtlasHandle & 0xffffffffu) : 0;
     if (slot == 0 || slot > entries_.size()) {
         int x = 0, y = 0;
-        if (!Allocate(t->Width(), t->Height(), x, y)) {
+        if (!packer_.Allocate(t->Width(), t->Height(), x, y)) {
             if (resetThisFrame_) return false;
             // Full of images nobody may draw any more: start afresh, once a frame.
             resetThisFrame_ = true;

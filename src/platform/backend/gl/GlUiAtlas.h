@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/AtlasPacker.h"
 
 namespace dw {
 
@@ -46,14 +47,13 @@ private:
         int x, y, w, h;
         uint32_t version;
     };
-    bool Allocate(int w, int h, int& x, int& y);
     void Reset();
     void Upload(const dw::Texture& t, const Entry& e);
 
     GLuint texture_ = 0;
     uint64_t generation_ = 0;  // handles of other generations (or other atlases) are stale
     std::vector<Entry> entries_;
-    int cursorX_ = 0, cursorY_ = 0, rowHeight_ = 0;
+    AtlasPacker packer_{kSize, kPadding, 8};  // origins on multiples of 8: mip levels 1-3 stay aligned
     bool resetThisFrame_ = false;
     bool dirty_ = false;
     Vec2 whiteOffset_{0.0f}, whiteScale_{0.0f};
