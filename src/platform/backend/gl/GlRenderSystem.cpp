@@ -118,19 +118,25 @@ GlRenderSystem::~GlRenderSystem() {
 }
 
 bool GlRenderSystem::Initialise(std::string& error) {
-    if (!lit_.Build(glsl::kLitVertex, glsl::kLitFragment, error) ||
+    const std::string plain = std::string("#version 330 core\n#define TEXTURED 0\n") + glsl::kLitFragment;
+    const std::string textured = std::string("#version 330 core\n#define TEXTURED 1\n") + glsl::kLitFragment;
+    if (!lit_[0].Build(glsl::kLitVertex, plain.c_str(), error) ||
+        !lit_[1].Build(glsl::kLitVertex, textured.c_str(), error) ||
         !shadow_.Build(glsl::kShadowVertex, glsl::kShadowFragment, error) ||
         !quad_.Build(glsl::kQuadVertex, glsl::kQuadFragment, error) ||
         !ui_.Build(glsl::kUiVertex, glsl::kUiFragment, error) ||
         !blur_.Build(glsl::kFullscreenVertex, glsl::kBlurFragment, error) ||
         !copy_.Build(glsl::kFullscreenVertex, glsl::kCopyFragment, error))
         return false;
-    litU_ = {lit_.Uniform("uViewProj"),   lit_.Uniform("uLightViewProj"), lit_.Uniform("uNormalOffset"),
-             lit_.Uniform("uTex"),        lit_.Uniform("uShadow"),        lit_.Uniform("uShadowOn"),
-             lit_.Uniform("uUnlit"),      lit_.Uniform("uSunDir"),        lit_.Uniform("uSunColor"),
-             lit_.Uniform("uAmbient"),    lit_.Uniform("uPointCount"),    lit_.Uniform("uPointPos"),
-             lit_.Uniform("uPointColor"), lit_.Uniform("uCamPos"),        lit_.Uniform("uFog"),
-             lit_.Uniform("uFogColor"),   lit_.Uniform("uTextured")};
+    for (int k = 0; k < 2; ++k) {
+        GlProgram& l = lit_[k];
+        litU_[k] = {l.Uniform("uViewProj"),   l.Uniform("uLightViewProj"), l.Uniform("uNormalOffset"),
+                    l.Uniform("uTex"),        l.Uniform("uShadow"),        l.Uniform("uShadowOn"),
+                    l.Uniform("uUnlit"),      l.Uniform("uSunDir"),        l.Uniform("uSunColor"),
+                    l.Uniform("uAmbient"),    l.Uniform("uPointCount"),    l.Uniform("uPointPos"),
+                    l.Uniform("uPointColor"), l.Uniform("uCamPos"),        l.Uniform("uFog"),
+                    l.Uniform("uFogColor")};
+    }
     shadowVp_ = shadow_.Uniform("uLightViewProj");
     quadVp_ = quad_.Uniform("uViewProj");
     quadTex_ = quad_.Uniform("uTex");
@@ -491,9 +497,8 @@ bool GlRenderSystem::DrawMerged(bool shadowPass, uint32_t maxBucket) {
         if (!shadowPass) {
             if ((d.group >> 40) > maxBucket) break;
             const auto tex = static_cast<GLuint>((d.group >> 1) & 0xffffffffu);
-            glUniform1i(litU_.unlit, static_cast<int>(d.group & 1u));
+            UseLit(tex, (d.group & 1u) != 0);
             glBindTexture(GL_TEXTURE_2D, tex);
-            glUniform1i(litU_.textured, tex != whiteTexture_ ? 1 : 0);
         }
         glDrawElements(GL_TRIANGLES, d.indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<size_t>(d.firstIndex) * sizeof(uint32_t)));
@@ -811,13 +816,6 @@ void GlRenderSystem::UploadMeshInstances() {
 
 // Camera, sun, shadow, point lights and fog for the lit program.
 void GlRenderSystem::SetLitUniforms(const Camera& cam, const Mat4& viewProj) {
-    lit_.Use();
-    glUniformMatrix4fv(litU_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(litU_.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
-    glUniform1f(litU_.normalOffset, shadowsOn_ ? 1.75f * shadowTexel_ : 0.0f);
-    glUniform1i(litU_.tex, 0);
-    glUniform1i(litU_.shadow, 1);
-    glUniform1i(litU_.shadowOn, shadowsOn_ ? 1 : 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowsOn_ ? shadowTex_ : 0);
     glActiveTexture(GL_TEXTURE0);
@@ -828,10 +826,7 @@ void GlRenderSystem::SetLitUniforms(const Camera& cam, const Mat4& viewProj) {
         sunDir = glm::normalize(sun->transform().Forward());
         sunColor = Vec3(sun->color.r, sun->color.g, sun->color.b) * sun->intensity;
     }
-    glUniform3fv(litU_.sunDir, 1, glm::value_ptr(sunDir));
-    glUniform3fv(litU_.sunColor, 1, glm::value_ptr(sunColor));
     const Color amb = RenderSettings::ambientLight;
-    glUniform3f(litU_.ambient, amb.r, amb.g, amb.b);
 
     // The point lights nearest the camera, up to the shader's limit.
     const Vec3 camPos = cam.transform().Position();
@@ -858,20 +853,46 @@ void GlRenderSystem::SetLitUniforms(const Camera& cam, const Mat4& viewProj) {
         col[i * 3 + 1] = l->color.g * l->intensity;
         col[i * 3 + 2] = l->color.b * l->intensity;
     }
-    glUniform1i(litU_.pointCount, nn);
-    glUniform4fv(litU_.pointPos, glsl::kMaxPointLights, pos);
-    glUniform3fv(litU_.pointColor, glsl::kMaxPointLights, col);
-    glUniform3fv(litU_.camPos, 1, glm::value_ptr(camPos));
-    glUniform3f(litU_.fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
-                RenderSettings::fog ? 1.0f : 0.0f);
     const Color fc = RenderSettings::fogColor;
-    glUniform3f(litU_.fogColor, fc.r, fc.g, fc.b);
+    for (int k = 0; k < 2; ++k) {
+        const LitUniforms& u = litU_[k];
+        lit_[k].Use();
+        glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniformMatrix4fv(u.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
+        glUniform1f(u.normalOffset, shadowsOn_ ? 1.75f * shadowTexel_ : 0.0f);
+        glUniform1i(u.tex, 0);
+        glUniform1i(u.shadow, 1);
+        glUniform1i(u.shadowOn, shadowsOn_ ? 1 : 0);
+        glUniform3fv(u.sunDir, 1, glm::value_ptr(sunDir));
+        glUniform3fv(u.sunColor, 1, glm::value_ptr(sunColor));
+        glUniform3f(u.ambient, amb.r, amb.g, amb.b);
+        glUniform1i(u.pointCount, nn);
+        glUniform4fv(u.pointPos, glsl::kMaxPointLights, pos);
+        glUniform3fv(u.pointColor, glsl::kMaxPointLights, col);
+        glUniform3fv(u.camPos, 1, glm::value_ptr(camPos));
+        glUniform3f(u.fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                    RenderSettings::fog ? 1.0f : 0.0f);
+        glUniform3f(u.fogColor, fc.r, fc.g, fc.b);
+        litUnlit_[k] = -1;
+    }
+    litInUse_ = 1;
+}
+
+void GlRenderSystem::UseLit(GLuint texture, bool unlit) {
+    const int k = texture != whiteTexture_ ? 1 : 0;
+    if (k != litInUse_) {
+        lit_[k].Use();
+        litInUse_ = k;
+    }
+    if (litUnlit_[k] != static_cast<int>(unlit)) {
+        litUnlit_[k] = static_cast<int>(unlit);
+        glUniform1i(litU_[k].unlit, litUnlit_[k]);
+    }
 }
 
 // One instanced call per run of equal keys, switching blending, lighting and texture between runs.
 void GlRenderSystem::DrawMeshBatches() {
     bool blending = false;
-    int unlit = -1;
     GLuint boundTex = 0;
     for (size_t i = 0; i < items_.size();) {
         size_t j = i + 1;
@@ -883,23 +904,16 @@ void GlRenderSystem::DrawMeshBatches() {
             continue;
         }
         // The merged small meshes of this size and smaller go first (all before the transparent ones).
-        if (DrawMerged(false, transparent ? GlDrawKey::kMaxBucket : GlDrawKey::Bucket(key))) {
-            unlit = -1;
-            boundTex = 0;
-        }
+        if (DrawMerged(false, transparent ? GlDrawKey::kMaxBucket : GlDrawKey::Bucket(key))) boundTex = 0;
         if (transparent && !blending) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
             blending = true;
         }
-        const int u = GlDrawKey::Unlit(key) ? 1 : 0;
-        if (u != unlit) glUniform1i(litU_.unlit, unlit = u);
         const GLuint tex = GlDrawKey::Texture(key);
-        if (tex != boundTex) {
-            glBindTexture(GL_TEXTURE_2D, boundTex = tex);
-            glUniform1i(litU_.textured, tex != whiteTexture_ ? 1 : 0);
-        }
+        UseLit(tex, GlDrawKey::Unlit(key));
+        if (tex != boundTex) glBindTexture(GL_TEXTURE_2D, boundTex = tex);
         const GpuMesh& g = meshes_[GlDrawKey::MeshSlot(key) - 1];
         glBindVertexArray(g.vao);
         BindInstances(i);

@@ -86,7 +86,7 @@ private:
     };
     struct LitUniforms {
         GLint viewProj, lightViewProj, normalOffset, tex, shadow, shadowOn, unlit, sunDir, sunColor, ambient,
-            pointCount, pointPos, pointColor, camPos, fog, fogColor, textured;
+            pointCount, pointPos, pointColor, camPos, fog, fogColor;
     };
 
     void DrawFrame(GlRenderTarget& target, float uiScale);
@@ -97,6 +97,8 @@ private:
     void GatherMeshItems(const Camera& cam, const Mat4& viewProj);
     void UploadMeshInstances();
     void SetLitUniforms(const Camera& cam, const Mat4& viewProj);
+    // The lit program for a texture (the white one: plain colour), with the unlit flag set.
+    void UseLit(GLuint texture, bool unlit);
     void DrawMeshBatches();
     bool EnsureShadowTarget(int size);
     void FitShadowBox(const Camera& view, const Light& sun, float aspect);
@@ -131,8 +133,10 @@ private:
     GlRenderTarget window_;     // the window itself, drawn into straight when no pass needs the image
     bool windowDepth_ = false;  // the window has a depth buffer of its own
     bool lastDirect_ = false;   // the last frame went straight to the window
-    GlProgram lit_, shadow_, quad_, ui_, blur_, copy_;
-    LitUniforms litU_{};
+    GlProgram lit_[2], shadow_, quad_, ui_, blur_, copy_;  // lit_[1] reads the main texture
+    LitUniforms litU_[2]{};
+    int litInUse_ = -1;           // the lit program in use in this pass, -1 when another is
+    int litUnlit_[2] = {-1, -1};  // the unlit flag last set in each
     GLint shadowVp_ = -1, quadVp_ = -1, quadTex_ = -1, quadCam_ = -1, quadFog_ = -1, quadFogColor_ = -1;
     GLint uiScreen_ = -1, uiTex_ = -1, blurTex_ = -1, blurStep_ = -1, copyTex_ = -1;
 
