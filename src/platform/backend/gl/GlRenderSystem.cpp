@@ -89,8 +89,8 @@ GlRenderSystem::GlRenderSystem(World& world, GlSurface& surface) : RenderSystem(
     quadBatches_.reserve(512);
     uiVerts_.reserve(static_cast<size_t>(kMaxUiQuads) * 4 * kUiFloats);
     uiRuns_.reserve(1024);
-    mergedVerts_.reserve(static_cast<size_t>(32768) * kMergedFloats);
-    mergedIndices_.reserve(98304);
+    mergedVerts_.reserve(static_cast<size_t>(65536) * kMergedFloats);
+    mergedIndices_.reserve(196608);
     mergedRuns_.reserve(512);
     mergedDraws_.reserve(64);
     if (const char* trace = std::getenv("DEADWAVE_DRAW_TRACE"); trace && *trace) {
