@@ -74,12 +74,12 @@ void MapWeather::Build(World& w, const MapWeatherDesc& d) {
     // Music unless the player turned it off; then the wind over the town.
     rig->musicPlayer = Loop(w, "Music", SoundSet::Game().Get("MusicLoop"), 0.45f, true);
     rig->AmbAudio = Loop(w, "Ambience", SoundSet::Game().Get("AmbientLoop"), 0.6f, false);
-    // Ambient colour of each time of day and the sky and fog that go with it; both day ambients
-    // the maps have used are listed so either finds its sky.
+    // Ambient colour of each time of day and the sky and fog that go with it; the palette's day
+    // ambient is listed too so a scene lit by it finds the day sky.
     auto* tint = o->AddComponent<SkyTint>();
     tint->rows = {
         {Palette::kSkyAmbient, Palette::kSky},
-        {{0.60f, 0.64f, 0.74f}, Palette::kSky},
+        {d.ambientDay, d.skyDay},
         {d.ambientEve, d.skyEve},
         {d.ambientNight, d.skyNight},
     };
