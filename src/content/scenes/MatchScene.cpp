@@ -179,6 +179,10 @@ GameObject* BuildCameraRig(World& w, const Vec3& heroPos, const MatchHud& hud,
     fc->squish = sounds.Get("Squish");
     fc->blast = sounds.Get("Explosion");
     fc->punch = sounds.Get("Punch");
+    fc->zDie_1 = sounds.Get("ZombieDie1");
+    fc->zDie_2 = sounds.Get("ZombieDie2");
+    fc->zDie_3 = sounds.Get("ZombieDie3");
+    fc->zDie_4 = sounds.Get("ZombieDie4");
     fc->xpl = ExplosionEffect();
     fc->blood = hud.blood;
     GameObject* punchSource = w.CreateObject("PunchSource", rig);
