@@ -32,7 +32,7 @@ constexpr float kShoulder = 10.6f;                           // the hard shoulde
 constexpr float kGap = 5.0f;                                 // the crossover in the median: |x| below this
 constexpr float kGapOuterFrom = 10.0f, kGapOuterTo = 12.0f;  // two more towards the ends
 constexpr float kRailZ = -11.2f;              // the guard rail between the south shoulder and the slip road
-constexpr float kRailGap = 10.5f;             // its two openings, 1.4 wide, at |x| = kRailGap
+constexpr float kRailEnd = 13.9f;             // it stops short of the barricades: the slip road is open there
 constexpr float kBridgeX = 18.5f;             // the two bridges over the road
 constexpr float kFar = 70.0f;                 // the road runs on to here, into the haze
 constexpr Color kVerge{0.42f, 0.56f, 0.30f};  // dry roadside grass
@@ -219,16 +219,14 @@ void Map8Layout::BuildLayout(World& w) {
     street.AddLine({-kFar, y, kSlipZ - kSlipHalf}, {kFar, y, kSlipZ - kSlipHalf}, 0.2f, P::kRoadWhite);
     for (const float x : {-9.0f, 0.0f, 9.0f}) street.AddArrow({x, y, kSlipZ}, 90);
 
-    // The median barrier either side of the crossovers, lamps on it, and the rail by the slip road
-    // with two openings a walker (or a zombie) can take.
+    // The median barrier either side of the crossovers, lamps on it, and the rail by the slip road,
+    // which a walker (or a zombie) can pass at both ends.
     for (int s = -1; s <= 1; s += 2) {
         road.AddJerseyBarrier({s * kGap, y, 0}, {s * kGapOuterFrom, y, 0});
         road.AddJerseyBarrier({s * kGapOuterTo, y, 0}, {s * kEndX, y, 0});
         road.AddHighwayLamp({s * 0.5f * (kGap + kGapOuterFrom), y, 0}, 0);
     }
-    road.AddGuardRail({-kEndX, y, kRailZ}, {-kRailGap - 0.7f, y, kRailZ});
-    road.AddGuardRail({-kRailGap + 0.7f, y, kRailZ}, {kRailGap - 0.7f, y, kRailZ});
-    road.AddGuardRail({kRailGap + 0.7f, y, kRailZ}, {kEndX, y, kRailZ});
+    road.AddGuardRail({-kRailEnd, y, kRailZ}, {kRailEnd, y, kRailZ});
     // Boundaries: the sound wall, the barrier beyond the slip road, the barricades at both ends.
     road.AddSoundWall({-kEndX - 0.6f, y, kNorthZ}, {kEndX + 0.6f, y, kNorthZ}, 2.4f);
     road.AddJerseyBarrier({-kEndX - 0.6f, y, kSouthZ}, {kEndX + 0.6f, y, kSouthZ});

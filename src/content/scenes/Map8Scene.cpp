@@ -1,5 +1,5 @@
-// The Highway: its place (daylight, the closed stretch, traffic on the slip road, drones and a dog)
-// around the shared match scene, played endless.
+// The Highway: its place (daylight, the closed stretch, traffic on the slip road, meteors, drones and
+// a dog) around the shared match scene, played endless.
 #include "content/scenes/Map8Scene.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "content/scenes/Map8Traffic.h"
 #include "content/scenes/MapWeather.h"
 #include "content/scenes/MatchScene.h"
+#include "content/world/HazardKit.h"
 #include "platform/core/Math.h"
 
 namespace dw {
@@ -53,6 +54,9 @@ void BuildMap(World& w, bool placeHero) {
     Map8Layout::BuildAtmosphere(w);
     Map8Layout::BuildLayout(w);
     Map8Traffic::Build(w);
+    // Meteors, made once and dropped in turn anywhere on the stretch.
+    HazardKit::MeteorShower(w, Map8Layout::OnGround(Map8Scene::kMeteorCentre), Map8Scene::kMeteorHalfSize,
+                            Map8Scene::kMeteors, Map8Scene::kMeteorInterval);
     MatchSceneDesc desc;
     desc.spawnPoints = Map8Layout::kSpawnPoints;
     std::copy(std::begin(Map8Layout::kHeroStarts), std::end(Map8Layout::kHeroStarts),

@@ -3,6 +3,7 @@
 // the match is an endless one in daylight with sheriffs in the stream.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "content/SceneCatalog.h"
@@ -23,6 +24,7 @@
 #include "support/MapPlayability.h"
 #include "support/TestWorld.h"
 #include "world/CarSystem.h"
+#include "world/Meteor.h"
 
 namespace dw::test {
 namespace {
@@ -137,6 +139,34 @@ TEST(Map8Scene, AnEndlessMatchInDaylightWithSheriffs) {
     EXPECT_FALSE(g.rainPs->ActiveInHierarchy());
     EXPECT_FALSE(g.snowPs);
     EXPECT_EQ(MyObjectPool::myPool->pooledSheriff.size(), static_cast<size_t>(Map8Scene::kSheriffs));
+}
+
+// The meteors are made with the scene and dropped one at a time, each interval, on the stretch.
+TEST(Map8Scene, MeteorsFallOnTheStretchInTurn) {
+    Highway m;
+    std::vector<Meteor*> found;
+    m.tw->FindObjectsOfType(found, true);
+    ASSERT_EQ(found.size(), static_cast<size_t>(Map8Scene::kMeteors));
+    auto falling = [&] {
+        int n = 0;
+        for (const Meteor* mt : found) n += mt->gameObject().ActiveSelf();
+        return n;
+    };
+    EXPECT_EQ(falling(), 0);
+    m.tw.Seconds(Map8Scene::kMeteorInterval - 0.2);
+    EXPECT_EQ(falling(), 0) << "the first waits an interval";
+    m.tw.Seconds(0.4);
+    ASSERT_EQ(falling(), 1);
+    for (const Meteor* mt : found) {
+        if (!mt->gameObject().ActiveSelf()) continue;
+        const Vec3 p = mt->transform().Position();
+        EXPECT_LE(std::fabs(p.x), L::kEndX) << "on the stretch";
+        EXPECT_GE(p.z, L::kSouthZ);
+        EXPECT_LE(p.z, L::kNorthZ);
+    }
+    std::vector<Meteor*> after;
+    m.tw->FindObjectsOfType(after, true);
+    EXPECT_EQ(after.size(), found.size()) << "none made during play";
 }
 
 TEST(Map8Scene, TheMapListOffersItAsTheEndlessFourthMap) {
