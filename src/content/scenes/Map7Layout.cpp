@@ -112,23 +112,32 @@ void BuildFences(SnowKit& snow, float y) {
 
 // The forest ringing the field, hills beyond it, and a little town to the south.
 void BuildBeyond(SnowKit& snow, StreetKit& street, float y) {
-    for (int ix = -12; ix <= 12; ++ix) {
-        for (int iz = -12; iz <= 12; ++iz) {
-            const float jx = Hash(ix, iz) - 0.5f, jz = Hash(iz + 31, ix - 7) - 0.5f;
-            const float x = ix * 4.0f + jx * 3.0f, z = iz * 4.0f + jz * 3.0f;
-            const float r = std::max(std::fabs(x), std::fabs(z));
-            if (r < kFenceLine + 2.0f || glm::length(Vec2(x, z)) > 52.0f) continue;
-            if (std::fabs(x) < kLaneHalf + 2.5f) continue;                   // the lane runs on
-            if (z < -17.0f && z > -44.0f && std::fabs(x) < 18.0f) continue;  // the village
-            if (z > 20.0f && z < 33.0f && std::fabs(x) < 16.0f) continue;    // the farm
-            if (Hash(ix * 3, iz * 5) < 0.25f) continue;
-            snow.AddPine({x, y, z}, 0.9f + 0.9f * Hash(ix - 3, iz + 11), false);
+    // Four districts, one a quarter round the field, so the quarters behind the camera are culled.
+    for (int q = 0; q < 4; ++q) {
+        snow.BeginDistrict();
+        const int ix0 = q & 1 ? 0 : -12, iz0 = q & 2 ? 0 : -12;
+        for (int ix = ix0; ix <= ix0 + 11 + (q & 1); ++ix) {
+            for (int iz = iz0; iz <= iz0 + 11 + (q & 2 ? 1 : 0); ++iz) {
+                const float jx = Hash(ix, iz) - 0.5f, jz = Hash(iz + 31, ix - 7) - 0.5f;
+                const float x = ix * 4.0f + jx * 3.0f, z = iz * 4.0f + jz * 3.0f;
+                const float r = std::max(std::fabs(x), std::fabs(z));
+                if (r < kFenceLine + 2.0f || glm::length(Vec2(x, z)) > 52.0f) continue;
+                if (std::fabs(x) < kLaneHalf + 2.5f) continue;                   // the lane runs on
+                if (z < -17.0f && z > -44.0f && std::fabs(x) < 18.0f) continue;  // the village
+                if (z > 20.0f && z < 33.0f && std::fabs(x) < 16.0f) continue;    // the farm
+                if (Hash(ix * 3, iz * 5) < 0.25f) continue;
+                snow.AddPine({x, y, z}, 0.9f + 0.9f * Hash(ix - 3, iz + 11), false);
+            }
         }
     }
+    snow.BeginDistrict();
     snow.AddHill({-40.0f, y - 6.0f, 62.0f}, 30.0f, 18.0f);
     snow.AddHill({25.0f, y - 8.0f, 70.0f}, 34.0f, 22.0f);
+    snow.BeginDistrict();
     snow.AddHill({65.0f, y - 6.0f, 5.0f}, 28.0f, 16.0f);
+    snow.BeginDistrict();
     snow.AddHill({-66.0f, y - 6.0f, -15.0f}, 30.0f, 17.0f);
+    snow.EndDistricts();
     // The town's shops further down the lane, their flat roofs under snow.
     street.BeginDistrict();
     struct Block {

@@ -46,6 +46,11 @@ GameObject* Static(World& w, GameObject* parent, const char* name, MeshRef mesh,
 
 SnowKit::SnowKit(float scale) : scale_(scale) {}
 
+void SnowKit::BeginDistrict() {
+    districts_.emplace_back();
+    distant_ = true;
+}
+
 void SnowKit::At(MeshBuilder& b, const Vec3& at, float yaw) const {
     b.Place(at, {0, yaw, 0}, {scale_, scale_, scale_});
 }
@@ -58,8 +63,8 @@ void SnowKit::AddSolid(const char* name, const Vec3& at, float yaw, const Vec3& 
 
 void SnowKit::AddPine(const Vec3& base, float size, bool solid) {
     const float k = size;
-    At(wood_, base, 0);
-    wood_.SetColor(kBark).Cylinder({0, 0.6f * k, 0}, 0.18f * k, 1.2f * k, 6);
+    At(Wood(), base, 0);
+    Wood().SetColor(kBark).Cylinder({0, 0.6f * k, 0}, 0.18f * k, 1.2f * k, 6);
     // Three tiers of needles, each with snow lying on its top.
     struct Tier {
         float y, r, h;
@@ -67,13 +72,13 @@ void SnowKit::AddPine(const Vec3& base, float size, bool solid) {
     constexpr Tier kTiers[] = {{0.7f, 1.6f, 2.0f}, {1.9f, 1.25f, 1.8f}, {3.0f, 0.9f, 1.7f}};
     for (int i = 0; i < 3; ++i) {
         const Tier& t = kTiers[i];
-        wood_.SetColor(i == 0 ? kNeedlesDark : kNeedles).Cone({0, t.y * k, 0}, t.r * k, t.h * k, 8);
+        Wood().SetColor(i == 0 ? kNeedlesDark : kNeedles).Cone({0, t.y * k, 0}, t.r * k, t.h * k, 8);
     }
-    wood_.ResetPlacement();
-    At(snow_, base, 22.5f);  // the snow's facets sit between the needles'
+    Wood().ResetPlacement();
+    At(Snow(), base, 22.5f);  // the snow's facets sit between the needles'
     for (const Tier& t : kTiers)
-        snow_.SetColor(kSnow).Cone({0, (t.y + 0.45f * t.h) * k, 0}, 0.62f * t.r * k, 0.58f * t.h * k, 8);
-    snow_.ResetPlacement();
+        Snow().SetColor(kSnow).Cone({0, (t.y + 0.45f * t.h) * k, 0}, 0.62f * t.r * k, 0.58f * t.h * k, 8);
+    Snow().ResetPlacement();
     if (solid) AddSolid("Pine", base, 0, {0, 1.0f * k * scale_, 0}, Vec3(1.1f, 2.0f, 1.1f) * k * scale_);
 }
 
@@ -326,10 +331,10 @@ void SnowKit::AddWoodpile(const Vec3& base, float yaw) {
 }
 
 void SnowKit::AddHill(const Vec3& center, float radius, float height) {
-    snow_.SetPlacement(glm::translate(Mat4(1.0f), center) *
-                       glm::scale(Mat4(1.0f), Vec3(radius, height, radius)));
-    snow_.SetColor(kSnowShade).Sphere({0, 0, 0}, 1.0f, 16, 8);
-    snow_.ResetPlacement();
+    Snow().SetPlacement(glm::translate(Mat4(1.0f), center) *
+                        glm::scale(Mat4(1.0f), Vec3(radius, height, radius)));
+    Snow().SetColor(kSnowShade).Sphere({0, 0, 0}, 1.0f, 16, 8);
+    Snow().ResetPlacement();
 }
 
 void SnowKit::BuildMeshes(World& w, GameObject* parent) {

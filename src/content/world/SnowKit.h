@@ -50,6 +50,12 @@ public:
     // A far hill under snow (no collider).
     void AddHill(const Vec3& center, float radius, float height);
 
+    // Pines, snow and hills added after this go to a district of the distant scenery: meshes of its
+    // own that cast no shadow, so the renderer culls each district by its own bounds.
+    void BeginDistrict();
+    // Pieces added after this are near scenery again.
+    void EndDistricts() { distant_ = false; }
+
     const std::vector<Solid>& Solids() const { return solids_; }
 
     // Creates one static object per material under `parent` (may be null) and empties the builders.
@@ -61,8 +67,16 @@ private:
     void At(MeshBuilder& b, const Vec3& at, float yaw) const;
     void AddSolid(const char* name, const Vec3& at, float yaw, const Vec3& localCenter, const Vec3& size);
 
+    MeshBuilder& Wood() { return distant_ ? districts_.back().wood : wood_; }
+    MeshBuilder& Snow() { return distant_ ? districts_.back().snow : snow_; }
+
     float scale_;
+    struct District {
+        MeshBuilder wood, snow;
+    };
     MeshBuilder wood_, snow_, ground_, ice_, glow_;
+    std::vector<District> districts_;
+    bool distant_ = false;
     std::vector<Solid> solids_;
 };
 
