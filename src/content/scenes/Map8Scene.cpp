@@ -9,11 +9,14 @@
 #include "content/enemies/DogTemplate.h"
 #include "content/enemies/DroneTemplate.h"
 #include "content/scenes/Map8Layout.h"
+#include "content/scenes/Map8MeteorFlash.h"
 #include "content/scenes/Map8Traffic.h"
 #include "content/scenes/MapWeather.h"
 #include "content/scenes/MatchScene.h"
 #include "content/world/HazardKit.h"
+#include "content/world/MeteorShower.h"
 #include "platform/core/Math.h"
+#include "platform/core/World.h"
 
 namespace dw {
 
@@ -43,6 +46,16 @@ void BuildEnemies(World& w) {
     }
 }
 
+// Meteors, made once and dropped in turn anywhere on the stretch; each impact flashes the blast light.
+void BuildMeteors(World& w) {
+    GameObject* shower =
+        HazardKit::MeteorShower(w, Map8Layout::OnGround(Map8Scene::kMeteorCentre), Map8Scene::kMeteorHalfSize,
+                                Map8Scene::kMeteors, Map8Scene::kMeteorInterval);
+    auto* impacts = w.CreateObject("MeteorImpacts")->AddComponent<Map8MeteorFlash>();
+    impacts->meteors = shower->GetComponent<MeteorShower>()->meteors;
+    impacts->flash = HazardKit::BlastLight(w, Map8Layout::OnGround({0, 0, 0}), {1.0f, 0.6f, 0.25f}, 7.0f);
+}
+
 // The endless stream draws from every pool; the sheriffs' pool fills in this scene.
 constexpr MatchSceneDesc::PoolAmount kPools[] = {
     {"runner", 6}, {"popo", 6},  {"builder", 6},  {"simple", 12},
@@ -54,9 +67,7 @@ void BuildMap(World& w, bool placeHero) {
     Map8Layout::BuildAtmosphere(w);
     Map8Layout::BuildLayout(w);
     Map8Traffic::Build(w);
-    // Meteors, made once and dropped in turn anywhere on the stretch.
-    HazardKit::MeteorShower(w, Map8Layout::OnGround(Map8Scene::kMeteorCentre), Map8Scene::kMeteorHalfSize,
-                            Map8Scene::kMeteors, Map8Scene::kMeteorInterval);
+    BuildMeteors(w);
     MatchSceneDesc desc;
     desc.spawnPoints = Map8Layout::kSpawnPoints;
     std::copy(std::begin(Map8Layout::kHeroStarts), std::end(Map8Layout::kHeroStarts),

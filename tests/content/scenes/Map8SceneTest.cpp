@@ -23,6 +23,7 @@
 #include "player/PlayerScript.h"
 #include "support/MapPlayability.h"
 #include "support/TestWorld.h"
+#include "world/BlastLighter.h"
 #include "world/CarSystem.h"
 #include "world/Meteor.h"
 
@@ -141,7 +142,8 @@ TEST(Map8Scene, AnEndlessMatchInDaylightWithSheriffs) {
     EXPECT_EQ(MyObjectPool::myPool->pooledSheriff.size(), static_cast<size_t>(Map8Scene::kSheriffs));
 }
 
-// The meteors are made with the scene and dropped one at a time, each interval, on the stretch.
+// The meteors are made with the scene and dropped one at a time, each interval, on the stretch; where
+// one lands the blast light flashes.
 TEST(Map8Scene, MeteorsFallOnTheStretchInTurn) {
     Highway m;
     std::vector<Meteor*> found;
@@ -164,6 +166,22 @@ TEST(Map8Scene, MeteorsFallOnTheStretchInTurn) {
         EXPECT_GE(p.z, L::kSouthZ);
         EXPECT_LE(p.z, L::kNorthZ);
     }
+    // It lands 2 s after it was dropped, and the blast light flashes there, then dies away.
+    Vec3 landing{0};
+    for (const Meteor* mt : found)
+        if (mt->gameObject().ActiveSelf()) landing = mt->transform().Position();
+    const BlastLighter* flash = m.tw->FindObjectOfType<BlastLighter>(true);
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FALSE(flash->gameObject().ActiveSelf()) << "dark while the rock falls";
+    m.tw.Seconds(Meteor::kLifeSeconds);
+    ASSERT_TRUE(flash->gameObject().ActiveSelf());
+    const Vec3 at = flash->transform().Position();
+    EXPECT_NEAR(at.x, landing.x, 1e-3f);
+    EXPECT_NEAR(at.z, landing.z, 1e-3f);
+    m.tw.Seconds(0.1);
+    EXPECT_GT(flash->GetComponent<Light>()->intensity, 3.0f) << "the flash";
+    m.tw.Seconds(1.0);
+    EXPECT_LT(flash->GetComponent<Light>()->intensity, 0.1f) << "died away";
     std::vector<Meteor*> after;
     m.tw->FindObjectsOfType(after, true);
     EXPECT_EQ(after.size(), found.size()) << "none made during play";
