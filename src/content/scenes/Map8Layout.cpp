@@ -35,7 +35,7 @@ constexpr float kRailZ = -11.2f;              // the guard rail between the sout
 constexpr float kRailEnd = 13.9f;             // it stops short of the barricades: the slip road is open there
 constexpr float kBridgeX = 18.5f;             // the two bridges over the road
 constexpr float kFar = 70.0f;                 // the road runs on to here, into the haze
-constexpr Color kVerge{0.42f, 0.56f, 0.30f};  // dry roadside grass
+constexpr Color kVerge{0.36f, 0.48f, 0.27f};  // dry roadside grass
 
 struct CarRow {
     float x, z, heading;
@@ -122,8 +122,8 @@ void BuildBeyond(StreetKit& street, HighwayKit& road, float y) {
     } kBoards[] = {{-9.0f, "DEADWAVE FM", P::kAwningBlue, P::kCream},
                    {8.0f, "PIXEL PIZZA", P::kCarYellow, P::kAwningRed}};
     for (const auto& b : kBoards) {
-        const Vec3 at = road.AddBillboardFrame({b.x, y, L::kNorthZ + 2.5f}, 0, 7.5f);
-        street.AddPanelSign(at, 0, b.text, b.board, b.ink, 0.55f);
+        const Vec3 at = road.AddBillboardFrame({b.x, y, L::kNorthZ + 5.0f}, 0, 7.5f);
+        street.AddPanelSign(at, 0, b.text, b.board, b.ink, 0.45f);
     }
     street.BeginDistrict();
     for (int i = -6; i <= 6; ++i) {
