@@ -235,7 +235,7 @@ void Map7Layout::BuildLayout(World& w) {
     snow.AddWoodpile({-12.0f, y, 8.2f}, 0);
     street.AddBench({8.5f, y, 12.6f}, 0);
     street.AddBarrel({-6.4f, y, -9.9f}, P::kMetal);
-    street.AddSignBoard({-4.2f, y, 14.2f}, 180, "DEAD END", P::kCarYellow, P::kBlack);
+    street.AddSignBoard({-4.2f, y, 14.2f}, 0, "DEAD END", P::kCarYellow, P::kBlack);
     street.AddSignBoard({4.0f, y, -14.4f}, 0, "SNOWFIELD", P::kAwningBlue, P::kCream);
 
     // The solid pieces inside the fences are baked; the scenery beyond has no colliders.
