@@ -472,6 +472,17 @@ void StreetKit::AddSignBoard(const Vec3& base, float yaw, const char* text, cons
              Vec3(0.2f, 1.0f, 0.2f) * scale_);
 }
 
+void StreetKit::AddPanelSign(const Vec3& center, float yaw, const char* text, const Color& board,
+                             const Color& ink, float pixelMetres) {
+    At(trims_, center, yaw);
+    const float n = static_cast<float>(std::strlen(text));
+    const float pixel = pixelMetres, w = 6 * n * pixel + 4 * pixel;
+    trims_.SetColor(board).Box({0, 0, 0}, {w, 10 * pixel, 0.12f});
+    Letters(marks_, Placement(center, yaw, scale_), text, 0.0f, -0.08f, pixel, ink);
+    marks_.ResetPlacement();
+    trims_.ResetPlacement();
+}
+
 void StreetKit::AddTrafficLight(const Vec3& base, float yaw) {
     At(trims_, base, yaw);
     trims_.SetColor(P::kMetal).Cylinder({0, 1.6f, 0}, 0.08f, 3.2f, 8).Cylinder({0, 0.1f, 0}, 0.16f, 0.2f, 8);

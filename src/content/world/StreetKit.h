@@ -75,6 +75,10 @@ public:
     void AddKiosk(const Vec3& base, float yaw, const char* sign);
     // A row of striped concrete barriers with a wire fence on top, `length` along local x.
     void AddBarricade(const Vec3& center, float length, float yaw);
+    // A sign panel without posts (on a gantry, a bridge or a billboard frame), its centre at `center`,
+    // the text facing local -z in letters of `pixelMetres` pixels; no collider.
+    void AddPanelSign(const Vec3& center, float yaw, const char* text, const Color& board, const Color& ink,
+                      float pixelMetres);
     // A free-standing sign board on two posts, the text facing local -z.
     void AddSignBoard(const Vec3& base, float yaw, const char* text, const Color& board, const Color& ink);
 
