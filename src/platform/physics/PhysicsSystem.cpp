@@ -60,6 +60,15 @@ void* PhysicsSystem::Handle(const Collider& c) {
 void* PhysicsSystem::Handle(const Rigidbody& b) {
     return b.handle_;
 }
+void*& PhysicsSystem::Parked(Collider& c) {
+    return c.parked_;
+}
+void*& PhysicsSystem::Parked(Rigidbody& b) {
+    return b.parked_;
+}
+void*& PhysicsSystem::Parked(Joint& j) {
+    return j.parked_;
+}
 void PhysicsSystem::SetAttached(Collider& c, Rigidbody* b) {
     c.attached_ = b;
 }

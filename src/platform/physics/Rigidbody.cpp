@@ -12,7 +12,7 @@ namespace dw {
 Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody() {
-    if (system_ && handle_) system_->RemoveBody(*this);
+    if (system_ && (handle_ || parked_)) system_->ReleaseBody(*this);
 }
 
 void Rigidbody::OnActivate() {

@@ -158,10 +158,12 @@ namespace dw {
 
 struct BulletPhysicsSystem::JointRec {
     Joint* comp = nullptr;
-    std::unique_ptr<btTypedConstraint> constraint;
-    Body* a = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;  // kept while out of the world
+    Body* a = nullptr;                              // the bodies the constraint was made between
     Body* b = nullptr;
+    bool inWorld = false;
     bool framesTaken = false;
+    size_t index = 0;            // in parkedJoints_ while parked
     btTransform frameA, frameB;  // in the body objects' frames (before the centre-of-mass shift)
 };
 

@@ -71,7 +71,7 @@ void BulletPhysicsSystem::SyncBeforeStep(float) {
         }
     }
     for (Shape* s : colliders_) {
-        if (!s->object) continue;
+        if (!s->object || !s->object->getBroadphaseHandle()) continue;  // a body's, or kept aside
         RefreshLayer(*s->object, s->info, s->comp->gameObject().layer);
         const Transform& t = s->comp->transform();
         // Triggers follow their objects every step; static colliders when their own transform moved.
