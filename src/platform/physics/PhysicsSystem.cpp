@@ -81,8 +81,11 @@ PhysicsSystem*& PhysicsSystem::SystemSlot(Rigidbody& b) {
 PhysicsSystem*& PhysicsSystem::SystemSlot(Joint& j) {
     return j.system_;
 }
-const Vec3& PhysicsSystem::PendingVelocity(const Rigidbody& b, bool angular) {
-    return angular ? b.angularVelocity_ : b.velocity_;
+Vec3 PhysicsSystem::TakePendingVelocity(Rigidbody& b, bool angular) {
+    Vec3& v = angular ? b.angularVelocity_ : b.velocity_;
+    const Vec3 taken = v;
+    v = Vec3(0);
+    return taken;
 }
 
 }  // namespace dw

@@ -66,6 +66,8 @@ public:
     virtual size_t BodyCount() const = 0;
     virtual size_t ColliderCount() const = 0;
     virtual size_t ContactPairCount() const = 0;
+    // Records kept for colliders, bodies and joints that are out of the world but not destroyed.
+    virtual size_t ParkedCount() const = 0;
 
 protected:
     friend class Collider;
@@ -113,7 +115,8 @@ protected:
     static PhysicsSystem*& SystemSlot(Collider& c);
     static PhysicsSystem*& SystemSlot(Rigidbody& b);
     static PhysicsSystem*& SystemSlot(Joint& j);
-    static const Vec3& PendingVelocity(const Rigidbody& b, bool angular);
+    // The velocity set while the body was out of the world, reset to zero as it is taken.
+    static Vec3 TakePendingVelocity(Rigidbody& b, bool angular);
 
 private:
     uint32_t layerMasks_[kLayerCount];  // bit b of entry a: layers a and b collide

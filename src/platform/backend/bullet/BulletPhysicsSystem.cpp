@@ -263,9 +263,11 @@ void BulletPhysicsSystem::AddBody(Rigidbody& r) {
     b->rb->setWorldTransform(ToBt(p, q));
     b->rb->setInterpolationWorldTransform(ToBt(p, q));
     ApplyBodySettings(*b, false);
+    // A velocity set while out of the world applies once, on entry; none is left from an earlier life.
+    const Vec3 v = TakePendingVelocity(r, false), w = TakePendingVelocity(r, true);
     if (!b->kinematic) {
-        b->rb->setLinearVelocity(ToBt(PendingVelocity(r, false)));
-        b->rb->setAngularVelocity(ToBt(PendingVelocity(r, true)));
+        b->rb->setLinearVelocity(ToBt(v));
+        b->rb->setAngularVelocity(ToBt(w));
     }
 }
 
@@ -650,6 +652,7 @@ void BulletPhysicsSystem::FreeConstraint(JointRec& j) {
     DisableConstraint(j);
     j.constraint.reset();
     j.a = j.b = nullptr;
+    j.framesTaken = false;  // taken again for whatever bodies it joins next
 }
 
 void BulletPhysicsSystem::DisableJointsOf(Body& b) {
@@ -671,6 +674,13 @@ void BulletPhysicsSystem::BuildJoints() {
             jointsDirty_ = true;  // waits for its bodies
             continue;
         }
+        // The constraint made before is kept while it joins the same Bullet bodies; between other
+        // bodies it is made anew, from the poses of now.
+        btRigidBody& rbA = *a->rb;
+        btRigidBody& rbB = b ? *b->rb : btTypedConstraint::getFixedBody();
+        if (j->constraint &&
+            (&j->constraint->getRigidBodyA() != &rbA || &j->constraint->getRigidBodyB() != &rbB))
+            FreeConstraint(*j);
         if (!j->framesTaken) {
             // The joint frame in world space: origin at the anchor, x (twist) or z (hinge) along the axis.
             const Transform& t = comp.transform();
@@ -700,13 +710,7 @@ void BulletPhysicsSystem::BuildJoints() {
         const btTransform fa = btTransform(btQuaternion::getIdentity(), ToBt(-a->com)) * j->frameA;
         const btTransform fb =
             b ? btTransform(btQuaternion::getIdentity(), ToBt(-b->com)) * j->frameB : j->frameB;
-        // The constraint made before is kept while it joins the same Bullet bodies; its frames follow
-        // the bodies' centres of mass and its limits the component.
-        btRigidBody& rbA = *a->rb;
-        btRigidBody& rbB = b ? *b->rb : btTypedConstraint::getFixedBody();
-        if (j->constraint &&
-            (&j->constraint->getRigidBodyA() != &rbA || &j->constraint->getRigidBodyB() != &rbB))
-            FreeConstraint(*j);
+        // A kept constraint's frames follow the bodies' centres of mass, its limits the component.
         if (comp.Kind() == JointKind::Hinge) {
             const auto& h = static_cast<const HingeJoint&>(comp);
             if (!j->constraint) {

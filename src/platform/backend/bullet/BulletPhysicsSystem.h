@@ -45,6 +45,9 @@ public:
     size_t BodyCount() const override { return bodies_.size(); }
     size_t ColliderCount() const override { return colliders_.size(); }
     size_t ContactPairCount() const override { return pairs_.size(); }
+    size_t ParkedCount() const override {
+        return parkedShapes_.size() + parkedBodies_.size() + parkedJoints_.size();
+    }
 
     // What a Bullet collision object stands for (its user pointer).
     struct Body;
