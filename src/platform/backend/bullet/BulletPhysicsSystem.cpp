@@ -62,7 +62,9 @@ BulletPhysicsSystem::BulletPhysicsSystem() {
     // Sized for the alive cap several times over, so the step never grows them: contact points
     // before merging, open pairs, events of one step.
     pairs_.reserve(2048);
-    current_.reserve(4096);
+    points_.reserve(4096);
+    pointOrder_.reserve(4096);
+    current_.reserve(2048);
     merged_.reserve(2048);
     events_.reserve(512);
     endings_.reserve(64);

@@ -200,10 +200,18 @@ private:
     bool quiet_ = false;           // scene teardown: no events
     bool stepping_ = false;
 
-    std::vector<Pair> pairs_;    // open pairs after the last step, sorted by key
-    std::vector<Pair> current_;  // scratch: pairs found this step
-    std::vector<Pair> merged_;   // scratch
-    std::vector<Event> events_;  // scratch
+    std::vector<Pair> pairs_;  // open pairs after the last step, sorted by key
+    struct PointRec {
+        Shape* a = nullptr;  // lower serial
+        Shape* b = nullptr;
+        bool trigger = false;
+        ContactPoint point;  // normal from b toward a
+    };
+    std::vector<PointRec> points_;                           // scratch: contact points of this step
+    std::vector<std::pair<uint64_t, uint32_t>> pointOrder_;  // scratch: pair key, index in points_
+    std::vector<Pair> current_;                              // scratch: pairs found this step
+    std::vector<Pair> merged_;                               // scratch
+    std::vector<Event> events_;                              // scratch
     std::vector<GameObject*> receivers_;
     std::vector<Shape*> parkedShapes_;     // records of colliders out of the world (owned)
     std::vector<Body*> parkedBodies_;      // the same for bodies (owned)
