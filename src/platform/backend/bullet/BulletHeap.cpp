@@ -53,6 +53,10 @@ State& Heap() {
     return *s;
 }
 
+size_t ClassBytes(int cls) {
+    return kSmallest << cls;
+}
+
 int ClassOf(size_t total) {
     size_t size = kSmallest;
     for (int c = 0; c < kClasses; ++c, size <<= 1)
@@ -100,7 +104,7 @@ void* BulletHeap::Allocate(size_t bytes) {
     } else {
         if (!h.free[cls]) {
             // A slab cut into blocks of the class, chained onto its free list.
-            const size_t block = kSmallest << cls;
+            const size_t block = ClassBytes(cls);
             const size_t count = std::max<size_t>(1, kSlabBytes / block);
             auto* slab = static_cast<char*>(h.alloc(block * count));
             if (!slab) return nullptr;
