@@ -9,6 +9,7 @@
 
 #include "platform/backend/bullet/BulletHeap.h"
 #include "platform/backend/bullet/BulletPhysicsShared.h"
+#include "platform/backend/bullet/BulletReservedSolver.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -44,7 +45,10 @@ BulletPhysicsSystem::BulletPhysicsSystem() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    auto solver = std::make_unique<BulletReservedSolver>();
+    // The alive cap with its corpses and bones, and 40 ragdolls falling at once, fit (about 2.5 MB).
+    solver->Reserve(1024, 2048, 1024, 6144);
+    solver_ = std::move(solver);
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get());
     filter_ = std::make_unique<PairFilter>(this);
