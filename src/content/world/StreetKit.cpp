@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "content/Palette.h"
+#include "content/mesh/MeshCells.h"
 #include "content/tex/TextureFactory.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshModifier.h"
@@ -67,6 +68,17 @@ GameObject* Static(World& w, GameObject* parent, const char* name, MeshRef mesh,
     auto* r = o->AddComponent<MeshRenderer>(std::move(mesh), m);
     r->castShadows = castShadows;
     return o;
+}
+
+// One static object per cell of `cellSize` (one in all when it is 0), all named `name`.
+void StaticCells(World& w, GameObject* parent, const char* name, MeshBuilder& b, const Material& m,
+                 bool castShadows, float cellSize) {
+    if (cellSize <= 0.0f) {
+        Static(w, parent, name, b.Build(name), m, castShadows);
+        return;
+    }
+    for (MeshData& cell : MeshCells::Split(b.Take(), cellSize))
+        Static(w, parent, name, std::make_shared<const Mesh>(name, std::move(cell)), m, castShadows);
 }
 }  // namespace
 
@@ -556,7 +568,7 @@ void StreetKit::BuildMeshes(World& w, GameObject* parent) {
     const auto facade =
         TextureFactory::Windows("Facade", 64, {1, 1, 1}, Color{0.3f, 0.4f, 0.55f}, Color{0.82f, 0.82f, 0.8f});
     const auto paving = TextureFactory::Checker("Paving", 64, {1, 1, 1}, {0.9f, 0.9f, 0.88f}, 2);
-    if (walls_.VertexCount()) Static(w, parent, "Facades", walls_.Build("Facades"), Textured(facade), true);
+    if (walls_.VertexCount()) StaticCells(w, parent, "Facades", walls_, Textured(facade), true, cellSize_);
     // The distant city is far from every shadow the camera sees.
     for (District& d : districts_) {
         if (d.walls.VertexCount())
@@ -565,10 +577,9 @@ void StreetKit::BuildMeshes(World& w, GameObject* parent) {
             Static(w, parent, "FarTrims", d.trims.Build("FarTrims"), Material{}, false);
     }
     districts_.clear();
-    if (trims_.VertexCount()) Static(w, parent, "Trims", trims_.Build("Trims"), Material{}, true);
-    if (walks_.VertexCount())
-        Static(w, parent, "Sidewalks", walks_.Build("Sidewalks"), Textured(paving), true);
-    if (marks_.VertexCount()) Static(w, parent, "Markings", marks_.Build("Markings"), Material{}, false);
+    if (trims_.VertexCount()) StaticCells(w, parent, "Trims", trims_, Material{}, true, cellSize_);
+    if (walks_.VertexCount()) StaticCells(w, parent, "Sidewalks", walks_, Textured(paving), true, cellSize_);
+    if (marks_.VertexCount()) StaticCells(w, parent, "Markings", marks_, Material{}, false, cellSize_);
     if (glass_.VertexCount()) {
         Material lampGlass;
         lampGlass.unlit = true;

@@ -101,6 +101,9 @@ public:
 
     // Creates one static object per material under `parent` (may be null) and empties the builders.
     void BuildMeshes(World& w, GameObject* parent);
+    // With `units` > 0, BuildMeshes cuts the near city's meshes into square cells of that size (one
+    // object per material and cell, each culled on its own); 0 (the default) keeps one per material.
+    void SetCellSize(float units) { cellSize_ = units; }
     // One static box collider per solid piece under `parent`, each marked as an obstacle to the bake.
     void BuildColliders(World& w, GameObject* parent) const;
 
@@ -121,6 +124,7 @@ private:
     MeshBuilder walls_, trims_, marks_, walks_, glass_;
     std::vector<District> districts_;
     bool distant_ = false;
+    float cellSize_ = 0.0f;
     std::vector<Vec3> lampLights_;
     std::vector<Solid> solids_;
 };
