@@ -1,10 +1,14 @@
-// Counts heap allocations made by the whole program, through a replaced global operator new.
+// Counts heap allocations made by the whole program: a replaced global operator new, and the fresh
+// blocks of the physics backend's own heap (which recycles what Bullet gives back) through the same
+// counter.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+
+#include "platform/physics/PhysicsSystem.h"
 
 namespace dw::bench {
 
@@ -13,6 +17,18 @@ inline std::atomic<long>& AllocationCount() {
     return count;
 }
 
+inline void* CountedMalloc(std::size_t n) {
+    AllocationCount().fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n ? n : 1);
+}
+
+inline void CountedFree(void* p) {
+    std::free(p);
+}
+
+// Installed before main, so before any physics object exists.
+inline const bool kPhysicsHeapCounted = SetPhysicsHeap(&CountedMalloc, &CountedFree);
+
 }  // namespace dw::bench
 
 // Defined once per benchmark program (each bench file is its own executable). The replaced pair
@@ -20,8 +36,7 @@ inline std::atomic<long>& AllocationCount() {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
-    dw::bench::AllocationCount().fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
+    if (void* p = dw::bench::CountedMalloc(n)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t n) {

@@ -23,17 +23,22 @@ namespace {
 using bench::CapScene;
 using bench::kFrame;
 
-// Runs `step` once per iteration and reports allocations per iteration.
+// Runs `step` once per iteration and reports heap allocations per iteration, and the blocks the
+// physics backend took from its own recycling heap (not heap allocations once it is warm).
 template <class Step>
 void Measure(benchmark::State& state, Step step) {
     long allocs = 0;
+    uint64_t physicsBlocks = 0;
     for (auto _ : state) {
         const long before = bench::AllocationCount().load();
+        const uint64_t blocksBefore = PhysicsHeapRequests();
         step();
         allocs += bench::AllocationCount().load() - before;
+        physicsBlocks += PhysicsHeapRequests() - blocksBefore;
     }
-    state.counters["allocs_per_frame"] =
-        state.iterations() ? static_cast<double>(allocs) / static_cast<double>(state.iterations()) : 0.0;
+    const double n = state.iterations() ? static_cast<double>(state.iterations()) : 1.0;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / n;
+    state.counters["physics_heap_requests_per_frame"] = static_cast<double>(physicsBlocks) / n;
 }
 
 void Report(benchmark::State& state, const CapScene& s) {

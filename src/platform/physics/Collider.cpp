@@ -13,7 +13,7 @@ uint32_t gNextSerial = 1;
 Collider::Collider(ColliderShape shape) : shape_(shape), serial_(gNextSerial++) {}
 
 Collider::~Collider() {
-    if (system_ && handle_) system_->RemoveCollider(*this);
+    if (system_ && (handle_ || parked_)) system_->ReleaseCollider(*this);
 }
 
 void Collider::SetCenter(const Vec3& c) {
@@ -28,7 +28,7 @@ void Collider::SetIsTrigger(bool trigger) {
 }
 
 void Collider::ShapeChanged() {
-    if (system_ && handle_) system_->ColliderChanged(*this);
+    if (system_ && (handle_ || parked_)) system_->ColliderChanged(*this);
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {

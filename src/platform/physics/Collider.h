@@ -51,8 +51,9 @@ private:
     Vec3 center_{0, 0, 0};
     bool isTrigger_ = false;
     uint32_t serial_;
-    PhysicsSystem* system_ = nullptr;  // set while registered
-    void* handle_ = nullptr;           // the backend's record
+    PhysicsSystem* system_ = nullptr;  // set once registered
+    void* handle_ = nullptr;           // the backend's record while in the world
+    void* parked_ = nullptr;           // the same record kept while out of it, until destruction
     Rigidbody* attached_ = nullptr;    // resolved by the backend
 };
 

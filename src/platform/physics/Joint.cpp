@@ -7,7 +7,7 @@
 namespace dw {
 
 Joint::~Joint() {
-    if (system_ && handle_) system_->RemoveJoint(*this);
+    if (system_ && (handle_ || parked_)) system_->ReleaseJoint(*this);
 }
 
 void Joint::OnActivate() {

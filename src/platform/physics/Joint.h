@@ -12,9 +12,10 @@ class PhysicsSystem;
 
 enum class JointKind { ConeTwist, Hinge };
 
-// Lives on an object with a Rigidbody. The joint is made when both bodies are in the world, from
-// their poses at that moment, and its settings are read then; the two bodies never collide with
-// each other while it exists. Without a connected body the joint ties the body to the world.
+// Lives on an object with a Rigidbody. The joint is made when both bodies are first in the world,
+// from their poses at that moment; its limits are read whenever it enters the world. The two bodies
+// never collide with each other while it exists. Without a connected body the joint ties the body to
+// the world. A joint switched off (or whose bodies left) keeps its frames and comes back with them.
 class Joint : public Component {
 public:
     explicit Joint(JointKind kind) : kind_(kind) {}
@@ -35,7 +36,8 @@ private:
     friend class PhysicsSystem;
     JointKind kind_;
     PhysicsSystem* system_ = nullptr;
-    void* handle_ = nullptr;
+    void* handle_ = nullptr;  // the backend's record while in the world
+    void* parked_ = nullptr;  // the same record kept while out of it, until destruction
 };
 
 }  // namespace dw

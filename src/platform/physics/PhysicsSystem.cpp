@@ -60,6 +60,15 @@ void* PhysicsSystem::Handle(const Collider& c) {
 void* PhysicsSystem::Handle(const Rigidbody& b) {
     return b.handle_;
 }
+void*& PhysicsSystem::Parked(Collider& c) {
+    return c.parked_;
+}
+void*& PhysicsSystem::Parked(Rigidbody& b) {
+    return b.parked_;
+}
+void*& PhysicsSystem::Parked(Joint& j) {
+    return j.parked_;
+}
 void PhysicsSystem::SetAttached(Collider& c, Rigidbody* b) {
     c.attached_ = b;
 }
@@ -72,8 +81,11 @@ PhysicsSystem*& PhysicsSystem::SystemSlot(Rigidbody& b) {
 PhysicsSystem*& PhysicsSystem::SystemSlot(Joint& j) {
     return j.system_;
 }
-const Vec3& PhysicsSystem::PendingVelocity(const Rigidbody& b, bool angular) {
-    return angular ? b.angularVelocity_ : b.velocity_;
+Vec3 PhysicsSystem::TakePendingVelocity(Rigidbody& b, bool angular) {
+    Vec3& v = angular ? b.angularVelocity_ : b.velocity_;
+    const Vec3 taken = v;
+    v = Vec3(0);
+    return taken;
 }
 
 }  // namespace dw

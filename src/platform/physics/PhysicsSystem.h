@@ -66,21 +66,28 @@ public:
     virtual size_t BodyCount() const = 0;
     virtual size_t ColliderCount() const = 0;
     virtual size_t ContactPairCount() const = 0;
+    // Records kept for colliders, bodies and joints that are out of the world but not destroyed.
+    virtual size_t ParkedCount() const = 0;
 
 protected:
     friend class Collider;
     friend class Rigidbody;
     friend class Joint;
 
-    // Colliders, bodies and joints enter and leave the world; structure is rebuilt lazily.
+    // Colliders, bodies and joints enter and leave the world; structure is rebuilt lazily. A component
+    // that leaves keeps its backend records (parked) and reuses them when it enters again; Release*
+    // frees them when the component is destroyed.
     virtual void AddCollider(Collider& c) = 0;
     virtual void RemoveCollider(Collider& c) = 0;
-    virtual void ColliderChanged(Collider& c) = 0;
+    virtual void ReleaseCollider(Collider& c) = 0;
+    virtual void ColliderChanged(Collider& c) = 0;  // also while parked
     virtual void AddBody(Rigidbody& b) = 0;
     virtual void RemoveBody(Rigidbody& b) = 0;
+    virtual void ReleaseBody(Rigidbody& b) = 0;
     virtual void BodySettingsChanged(Rigidbody& b) = 0;  // mass, kinematic, gravity, drag
     virtual void AddJoint(Joint& j) = 0;
     virtual void RemoveJoint(Joint& j) = 0;
+    virtual void ReleaseJoint(Joint& j) = 0;
     // Builds what is pending so a body, its colliders and joints exist now.
     virtual void Flush() = 0;
     virtual void LayerMatrixChanged() = 0;
@@ -101,11 +108,15 @@ protected:
     static void*& Handle(Joint& j);
     static void* Handle(const Collider& c);
     static void* Handle(const Rigidbody& b);
+    static void*& Parked(Collider& c);
+    static void*& Parked(Rigidbody& b);
+    static void*& Parked(Joint& j);
     static void SetAttached(Collider& c, Rigidbody* b);
     static PhysicsSystem*& SystemSlot(Collider& c);
     static PhysicsSystem*& SystemSlot(Rigidbody& b);
     static PhysicsSystem*& SystemSlot(Joint& j);
-    static const Vec3& PendingVelocity(const Rigidbody& b, bool angular);
+    // The velocity set while the body was out of the world, reset to zero as it is taken.
+    static Vec3 TakePendingVelocity(Rigidbody& b, bool angular);
 
 private:
     uint32_t layerMasks_[kLayerCount];  // bit b of entry a: layers a and b collide
@@ -113,5 +124,12 @@ private:
 
 // Made by the physics backend.
 std::unique_ptr<PhysicsSystem> CreatePhysicsSystem();
+
+// The physics backend keeps its own heap (it does not go through operator new) and recycles the
+// blocks it gives back. Fresh blocks come from `alloc` / `release` (malloc and free by default):
+// set before the first physics object exists, else refused (false). Benchmarks count them this way.
+bool SetPhysicsHeap(void* (*alloc)(size_t bytes), void (*release)(void* p));
+// Blocks the backend asked its heap for so far, recycled or fresh.
+uint64_t PhysicsHeapRequests();
 
 }  // namespace dw

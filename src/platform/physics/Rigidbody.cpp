@@ -12,7 +12,7 @@ namespace dw {
 Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody() {
-    if (system_ && handle_) system_->RemoveBody(*this);
+    if (system_ && (handle_ || parked_)) system_->ReleaseBody(*this);
 }
 
 void Rigidbody::OnActivate() {
@@ -81,14 +81,18 @@ Vec3 Rigidbody::AngularVelocity() const {
 
 void Rigidbody::SetVelocity(const Vec3& v) {
     DW_GUARD(IsFinite(v), "a body's velocity must be finite");
-    velocity_ = v;
-    if (PhysicsSystem* s = System()) s->SetBodyVelocity(*this, v, false);
+    if (PhysicsSystem* s = System())
+        s->SetBodyVelocity(*this, v, false);
+    else
+        velocity_ = v;
 }
 
 void Rigidbody::SetAngularVelocity(const Vec3& w) {
     DW_GUARD(IsFinite(w), "a body's angular velocity must be finite");
-    angularVelocity_ = w;
-    if (PhysicsSystem* s = System()) s->SetBodyVelocity(*this, w, true);
+    if (PhysicsSystem* s = System())
+        s->SetBodyVelocity(*this, w, true);
+    else
+        angularVelocity_ = w;
 }
 
 Vec3 Rigidbody::Position() const {

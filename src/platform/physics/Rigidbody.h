@@ -87,10 +87,11 @@ private:
     float angularDrag_ = 0.05f;
     bool freezeRotation_ = false;
     bool sweepMoves_ = false;
-    Vec3 velocity_{0, 0, 0};  // applied when the body enters the world
+    Vec3 velocity_{0, 0, 0};  // set while out of the world: applied once when the body enters it
     Vec3 angularVelocity_{0, 0, 0};
     PhysicsSystem* system_ = nullptr;
-    void* handle_ = nullptr;
+    void* handle_ = nullptr;  // the backend's record while in the world
+    void* parked_ = nullptr;  // the same record kept while out of it, until destruction
 };
 
 }  // namespace dw

@@ -11,6 +11,7 @@
 #include "platform/backend/bullet/BulletConvert.h"
 #include "platform/backend/bullet/BulletPhysicsSystem.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -88,7 +89,7 @@ struct PairFilter : btOverlapFilterCallback {
     }
     static bool ObjectListens(const GameObject& o) {
         for (const auto& c : o.Components()) {
-            if (dynamic_cast<const Behaviour*>(c.get())) return true;
+            if (ComponentCast<Behaviour>(c.get())) return true;
         }
         return false;
     }
@@ -158,10 +159,12 @@ namespace dw {
 
 struct BulletPhysicsSystem::JointRec {
     Joint* comp = nullptr;
-    std::unique_ptr<btTypedConstraint> constraint;
-    Body* a = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;  // kept while out of the world
+    Body* a = nullptr;                              // the bodies the constraint was made between
     Body* b = nullptr;
+    bool inWorld = false;
     bool framesTaken = false;
+    size_t index = 0;            // in parkedJoints_ while parked
     btTransform frameA, frameB;  // in the body objects' frames (before the centre-of-mass shift)
 };
 

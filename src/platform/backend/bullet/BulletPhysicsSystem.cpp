@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/bullet/BulletHeap.h"
 #include "platform/backend/bullet/BulletPhysicsShared.h"
+#include "platform/backend/bullet/BulletReservedSolver.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -27,13 +29,26 @@ std::unique_ptr<PhysicsSystem> CreatePhysicsSystem() {
     return std::make_unique<BulletPhysicsSystem>();
 }
 
+bool SetPhysicsHeap(void* (*alloc)(size_t), void (*release)(void*)) {
+    BulletHeap::Install();
+    return BulletHeap::SetUpstream(alloc, release);
+}
+
+uint64_t PhysicsHeapRequests() {
+    return BulletHeap::Requests();
+}
+
 // ---- set-up ------------------------------------------------------------------------------
 
 BulletPhysicsSystem::BulletPhysicsSystem() {
+    BulletHeap::Install();  // before Bullet's first allocation
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    auto solver = std::make_unique<BulletReservedSolver>();
+    // The alive cap with its corpses and bones, and 40 ragdolls falling at once, fit (about 2.5 MB).
+    solver->Reserve(1024, 2048, 1024, 6144);
+    solver_ = std::move(solver);
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get());
     filter_ = std::make_unique<PairFilter>(this);
@@ -48,34 +63,57 @@ BulletPhysicsSystem::BulletPhysicsSystem() {
     colliders_.reserve(1024);
     bodies_.reserve(1024);
     writeOrder_.reserve(1024);
-    pairs_.reserve(1024);
-    current_.reserve(1024);
-    merged_.reserve(1024);
-    events_.reserve(256);
+    // Sized for the alive cap several times over, so the step never grows them: contact points
+    // before merging, open pairs, events of one step.
+    pairs_.reserve(2048);
+    points_.reserve(4096);
+    pointOrder_.reserve(4096);
+    current_.reserve(2048);
+    merged_.reserve(2048);
+    events_.reserve(512);
+    endings_.reserve(64);
+    orderKeys_.reserve(1024);
+    skeletonRoots_.reserve(1024);
+    skeletonSizes_.reserve(1024);
+    parkedShapes_.reserve(1024);
+    parkedBodies_.reserve(1024);
+    parkedJoints_.reserve(1024);
+    freeShapes_.reserve(256);
+    freeBodies_.reserve(256);
 }
 
 BulletPhysicsSystem::~BulletPhysicsSystem() {
     quiet_ = true;
-    // Components outliving the system must not call back into it.
-    for (JointRec* j : joints_) {
-        DestroyConstraint(*j);
+    // Components outliving the system must not call back into it. Constraints go first: they hold
+    // references to the bodies.
+    auto forgetJoint = [&](JointRec* j) {
+        FreeConstraint(*j);
         Handle(*j->comp) = nullptr;
+        Parked(*j->comp) = nullptr;
         SystemSlot(*j->comp) = nullptr;
         delete j;
-    }
-    for (Shape* s : colliders_) {
-        if (s->object) world_->removeCollisionObject(s->object.get());
+    };
+    for (JointRec* j : joints_) forgetJoint(j);
+    for (JointRec* j : parkedJoints_) forgetJoint(j);
+    auto forgetShape = [&](Shape* s) {
+        if (s->object && s->object->getBroadphaseHandle()) world_->removeCollisionObject(s->object.get());
         Handle(*s->comp) = nullptr;
+        Parked(*s->comp) = nullptr;
         SystemSlot(*s->comp) = nullptr;
         SetAttached(*s->comp, nullptr);
         delete s;
-    }
-    for (Body* b : bodies_) {
-        world_->removeRigidBody(b->rb.get());
+    };
+    for (Shape* s : colliders_) forgetShape(s);
+    for (Shape* s : parkedShapes_) forgetShape(s);
+    auto forgetBody = [&](Body* b) {
+        if (b->rb->isInWorld()) world_->removeRigidBody(b->rb.get());
         Handle(*b->comp) = nullptr;
+        Parked(*b->comp) = nullptr;
         SystemSlot(*b->comp) = nullptr;
         delete b;
-    }
+    };
+    for (Body* b : bodies_) forgetBody(b);
+    for (Body* b : parkedBodies_) forgetBody(b);
     for (Shape* s : freeShapes_) delete s;
     for (Body* b : freeBodies_) delete b;
 }
@@ -99,12 +137,31 @@ void BulletPhysicsSystem::SceneActivating(Scene&) {
 }
 
 // ---- registration ------------------------------------------------------------------------
+// A component that leaves the world parks its record with its Bullet objects (out of the Bullet
+// world); entering again takes the same record back, so pooled objects come and go without making
+// shapes, bodies or constraints anew. Destroying the component frees them.
+
+template <class T>
+void BulletPhysicsSystem::Park(std::vector<T*>& list, T* rec) {
+    rec->index = list.size();
+    list.push_back(rec);
+}
+
+template <class T>
+void BulletPhysicsSystem::Unpark(std::vector<T*>& list, T* rec) {
+    T* last = list.back();
+    list[rec->index] = last;
+    last->index = rec->index;
+    list.pop_back();
+}
 
 void BulletPhysicsSystem::AddCollider(Collider& c) {
     if (Handle(c)) return;
-    // Records of colliders that left are reused: pooled objects come and go without allocating.
-    Shape* s = nullptr;
-    if (freeShapes_.empty()) {
+    Shape* s = static_cast<Shape*>(Parked(c));
+    if (s) {
+        Unpark(parkedShapes_, s);
+        Parked(c) = nullptr;
+    } else if (freeShapes_.empty()) {
         s = new Shape();
     } else {
         s = freeShapes_.back();
@@ -112,6 +169,7 @@ void BulletPhysicsSystem::AddCollider(Collider& c) {
         *s = Shape();
     }
     s->comp = &c;
+    s->dirty = true;
     s->index = colliders_.size();
     colliders_.push_back(s);
     Handle(c) = s;
@@ -133,6 +191,17 @@ void BulletPhysicsSystem::RemoveCollider(Collider& c) {
     colliders_.pop_back();
     Handle(c) = nullptr;
     SetAttached(c, nullptr);
+    Parked(c) = s;
+    Park(parkedShapes_, s);
+}
+
+void BulletPhysicsSystem::ReleaseCollider(Collider& c) {
+    RemoveCollider(c);
+    auto* s = static_cast<Shape*>(Parked(c));
+    if (!s) return;
+    Unpark(parkedShapes_, s);
+    Parked(c) = nullptr;
+    s->object.reset();
     s->shape.reset();
     s->mesh.reset();
     s->comp = nullptr;
@@ -141,29 +210,49 @@ void BulletPhysicsSystem::RemoveCollider(Collider& c) {
 
 void BulletPhysicsSystem::ColliderChanged(Collider& c) {
     if (Shape* s = ShapeOf(c)) {
+        s->shapeStale = true;
         s->dirty = true;
         structureDirty_ = true;
+    } else if (auto* parked = static_cast<Shape*>(Parked(c))) {
+        parked->shapeStale = true;
     }
 }
 
 void BulletPhysicsSystem::AddBody(Rigidbody& r) {
     if (Handle(r)) return;
-    Body* b = nullptr;
-    if (freeBodies_.empty()) {
+    Body* b = static_cast<Body*>(Parked(r));
+    if (b) {
+        Unpark(parkedBodies_, b);
+        Parked(r) = nullptr;
+    } else if (freeBodies_.empty()) {
         b = new Body();
     } else {
         b = freeBodies_.back();
         freeBodies_.pop_back();
-        std::vector<Shape*> solids = std::move(b->solids);  // keeps its capacity
-        *b = Body();
-        b->solids = std::move(solids);
-        b->solids.clear();
     }
-    b->comp = &r;
-    b->compound = std::make_unique<btCompoundShape>();
-    btRigidBody::btRigidBodyConstructionInfo ci(0.0f, nullptr, b->compound.get());
-    b->rb = std::make_unique<btRigidBody>(ci);
+    // Fresh state; the Bullet objects and the list's capacity are kept.
+    std::unique_ptr<btCompoundShape> compound = std::move(b->compound);
+    std::unique_ptr<btRigidBody> rb = std::move(b->rb);
+    std::vector<Shape*> solids = std::move(b->solids);
+    *b = Body();
+    b->solids = std::move(solids);
+    b->solids.clear();
+    if (compound && rb) {
+        b->compound = std::move(compound);
+        b->rb = std::move(rb);
+        b->rb->setCollisionShape(b->compound.get());
+        b->rb->clearForces();
+        b->rb->setInterpolationLinearVelocity(btVector3(0, 0, 0));
+        b->rb->setInterpolationAngularVelocity(btVector3(0, 0, 0));
+    } else {
+        b->compound = std::make_unique<btCompoundShape>();
+        btRigidBody::btRigidBodyConstructionInfo ci(0.0f, nullptr, b->compound.get());
+        b->rb = std::make_unique<btRigidBody>(ci);
+    }
+    b->rb->setLinearVelocity(btVector3(0, 0, 0));
+    b->rb->setAngularVelocity(btVector3(0, 0, 0));
     b->rb->setUserPointer(&b->info);
+    b->comp = &r;
     b->info.body = b;
     b->info.layer = r.gameObject().layer;
     b->kinematic = r.IsKinematic();
@@ -180,16 +269,24 @@ void BulletPhysicsSystem::AddBody(Rigidbody& r) {
     b->rb->setWorldTransform(ToBt(p, q));
     b->rb->setInterpolationWorldTransform(ToBt(p, q));
     ApplyBodySettings(*b, false);
+    // A velocity set while out of the world applies once, on entry; none is left from an earlier life.
+    const Vec3 v = TakePendingVelocity(r, false), w = TakePendingVelocity(r, true);
     if (!b->kinematic) {
-        b->rb->setLinearVelocity(ToBt(PendingVelocity(r, false)));
-        b->rb->setAngularVelocity(ToBt(PendingVelocity(r, true)));
+        b->rb->setLinearVelocity(ToBt(v));
+        b->rb->setAngularVelocity(ToBt(w));
     }
+}
+
+void BulletPhysicsSystem::ClearCompound(Body& b) {
+    // By index: no bounds are recomputed from children that may be gone by now.
+    for (int i = b.compound->getNumChildShapes() - 1; i >= 0; --i) b.compound->removeChildShapeByIndex(i);
+    b.rb->setCollisionShape(b.compound.get());
 }
 
 void BulletPhysicsSystem::RemoveBody(Rigidbody& r) {
     Body* b = BodyOf(r);
     if (!b) return;
-    DestroyJointsOf(*b);
+    DisableJointsOf(*b);
     WakeAround(*b->rb);
     if (b->rb->isInWorld()) world_->removeRigidBody(b->rb.get());
     for (Shape* s : b->solids) {
@@ -198,6 +295,8 @@ void BulletPhysicsSystem::RemoveBody(Rigidbody& r) {
         s->dirty = true;
         SetAttached(*s->comp, nullptr);
     }
+    b->solids.clear();
+    ClearCompound(*b);
     for (Shape* s : colliders_) {
         if (s->body == b) {  // triggers attached to it
             s->body = nullptr;
@@ -212,11 +311,26 @@ void BulletPhysicsSystem::RemoveBody(Rigidbody& r) {
     bodies_.pop_back();
     writeOrder_.erase(std::remove(writeOrder_.begin(), writeOrder_.end(), b), writeOrder_.end());
     Handle(r) = nullptr;
+    Parked(r) = b;
+    Park(parkedBodies_, b);
+    structureDirty_ = true;
+}
+
+void BulletPhysicsSystem::ReleaseBody(Rigidbody& r) {
+    RemoveBody(r);
+    auto* b = static_cast<Body*>(Parked(r));
+    if (!b) return;
+    // Constraints made with this body, in the world or parked, cannot outlive it.
+    for (JointRec* j : joints_)
+        if (j->a == b || j->b == b) FreeConstraint(*j);
+    for (JointRec* j : parkedJoints_)
+        if (j->a == b || j->b == b) FreeConstraint(*j);
+    Unpark(parkedBodies_, b);
+    Parked(r) = nullptr;
     b->rb.reset();
     b->compound.reset();
     b->comp = nullptr;
     freeBodies_.push_back(b);
-    structureDirty_ = true;
 }
 
 void BulletPhysicsSystem::BodySettingsChanged(Rigidbody& r) {
@@ -225,8 +339,14 @@ void BulletPhysicsSystem::BodySettingsChanged(Rigidbody& r) {
 
 void BulletPhysicsSystem::AddJoint(Joint& j) {
     if (Handle(j)) return;
-    auto* rec = new JointRec();
-    rec->comp = &j;
+    auto* rec = static_cast<JointRec*>(Parked(j));
+    if (rec) {
+        Unpark(parkedJoints_, rec);
+        Parked(j) = nullptr;
+    } else {
+        rec = new JointRec();
+        rec->comp = &j;
+    }
     joints_.push_back(rec);
     Handle(j) = rec;
     SystemSlot(j) = this;
@@ -236,9 +356,20 @@ void BulletPhysicsSystem::AddJoint(Joint& j) {
 void BulletPhysicsSystem::RemoveJoint(Joint& j) {
     auto* rec = static_cast<JointRec*>(Handle(j));
     if (!rec) return;
-    DestroyConstraint(*rec);
+    DisableConstraint(*rec);
     joints_.erase(std::remove(joints_.begin(), joints_.end(), rec), joints_.end());
     Handle(j) = nullptr;
+    Parked(j) = rec;
+    Park(parkedJoints_, rec);
+}
+
+void BulletPhysicsSystem::ReleaseJoint(Joint& j) {
+    RemoveJoint(j);
+    auto* rec = static_cast<JointRec*>(Parked(j));
+    if (!rec) return;
+    Unpark(parkedJoints_, rec);
+    Parked(j) = nullptr;
+    FreeConstraint(*rec);
     delete rec;
 }
 
@@ -273,6 +404,29 @@ bool BulletPhysicsSystem::PoseOfCollider(const Collider& c, Vec3& pos, Quat& rot
 void BulletPhysicsSystem::BuildShape(Shape& s) {
     const Collider& c = *s.comp;
     const Vec3 scale = c.transform().LossyScale();
+    ShapeKey key;
+    key.kind = c.Shape();
+    key.scale = scale;
+    switch (c.Shape()) {
+        case ColliderShape::Box:
+            key.dims = static_cast<const BoxCollider&>(c).Size();
+            break;
+        case ColliderShape::Sphere:
+            key.dims.x = static_cast<const SphereCollider&>(c).Radius();
+            break;
+        case ColliderShape::Capsule: {
+            const auto& k = static_cast<const CapsuleCollider&>(c);
+            key.dims = Vec3(k.Radius(), k.Height(), static_cast<float>(k.Direction()));
+            break;
+        }
+        case ColliderShape::Mesh:
+            key.mesh = static_cast<const MeshCollider&>(c).Data();
+            break;
+    }
+    // Placed again unchanged (re-activated, or moved between bodies): the shape is kept.
+    if (s.shape && !s.shapeStale && key == s.built) return;
+    s.built = key;
+    s.shapeStale = false;
     s.shape.reset();
     s.mesh.reset();
     switch (c.Shape()) {
@@ -326,10 +480,8 @@ void BulletPhysicsSystem::BuildShape(Shape& s) {
 }
 
 void BulletPhysicsSystem::DetachShape(Shape& s) {
-    if (s.object) {
-        if (s.object->getBroadphaseHandle()) world_->removeCollisionObject(s.object.get());
-        s.object.reset();
-    }
+    // Out of the world; the object is kept for the next placement.
+    if (s.object && s.object->getBroadphaseHandle()) world_->removeCollisionObject(s.object.get());
     if (s.body && s.child >= 0) {
         // Out of the body at once so it never points at a freed shape.
         if (s.shape) {
@@ -360,20 +512,23 @@ void BulletPhysicsSystem::PlaceShape(Shape& s) {
         return;
     }
     // Static or trigger: an object of its own at the collider's pose.
-    s.object = std::make_unique<btCollisionObject>();
+    if (!s.object) s.object = std::make_unique<btCollisionObject>();
     s.object->setCollisionShape(s.shape.get());
     s.info = ObjectInfo{body, &s, s.comp->gameObject().layer};
     s.object->setUserPointer(&s.info);
-    int flags = s.object->getCollisionFlags();
+    int flags = s.object->getCollisionFlags() &
+                ~(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_KINEMATIC_OBJECT |
+                  btCollisionObject::CF_STATIC_OBJECT);
     if (s.comp->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     flags |= body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     s.object->setCollisionFlags(flags);
     // Static objects sleep so their bounds are not recomputed every step.
-    s.object->setActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    s.object->forceActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     Vec3 p;
     Quat q;
     PoseOfCollider(*s.comp, p, q);
     s.object->setWorldTransform(ToBt(p, q));
+    s.object->setInterpolationWorldTransform(ToBt(p, q));
     s.version = s.comp->transform().Version();
     world_->addCollisionObject(s.object.get(), btBroadphaseProxy::DefaultFilter,
                                btBroadphaseProxy::AllFilter);
@@ -401,21 +556,23 @@ void BulletPhysicsSystem::RebuildBody(Body& b) {
     com = weight > 0 ? com / weight : Vec3(0);
     b.com = com;
 
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.solids.size()));
+    // The body's compound is refilled, not made anew.
+    btCompoundShape& compound = *b.compound;
+    ClearCompound(b);
     for (size_t i = 0; i < b.solids.size(); ++i) {
         Shape* s = b.solids[i];
         Vec3 p;
         Quat q;
         PoseOfCollider(*s->comp, p, q);
-        compound->addChildShape(ToBt(inv * (p - bodyPos) - com, inv * q), s->shape.get());
+        compound.addChildShape(ToBt(inv * (p - bodyPos) - com, inv * q), s->shape.get());
         s->child = static_cast<int>(i);
     }
+    compound.recalculateLocalAabb();
     // A lone collider centred on the centre of mass needs no compound (cheaper pair tests).
     const bool lone = b.solids.size() == 1 && b.solids[0]->comp->Shape() != ColliderShape::Mesh &&
-                      compound->getChildTransform(0).getOrigin().length2() < 1e-10f &&
-                      std::fabs(compound->getChildTransform(0).getRotation().getW()) > 0.999999f;
-    b.compound = std::move(compound);
-    b.rb->setCollisionShape(lone ? b.solids[0]->shape.get() : b.compound.get());
+                      compound.getChildTransform(0).getOrigin().length2() < 1e-10f &&
+                      std::fabs(compound.getChildTransform(0).getRotation().getW()) > 0.999999f;
+    b.rb->setCollisionShape(lone ? b.solids[0]->shape.get() : &compound);
     b.info.listens = -1;  // its colliders changed
     b.rb->setWorldTransform(ToBt(bodyPos + bodyRot * com, bodyRot));
     b.rb->setInterpolationWorldTransform(b.rb->getWorldTransform());
@@ -431,8 +588,8 @@ void BulletPhysicsSystem::ApplyBodySettings(Body& b, bool teleport) {
     const bool switching = wasKinematic != r.IsKinematic();
     if (inWorld && switching) {
         // Bullet keeps dynamic bodies in a list of their own: a switch needs a remove and re-add,
-        // and constraints must not outlive their bodies' membership.
-        DestroyJointsOf(b);
+        // and constraints leave the world with their bodies (they come back in BuildJoints).
+        DisableJointsOf(b);
         world_->removeRigidBody(&rb);
     }
     b.kinematic = r.IsKinematic();
@@ -488,26 +645,32 @@ void BulletPhysicsSystem::ApplyBodySettings(Body& b, bool teleport) {
     }
 }
 
-void BulletPhysicsSystem::DestroyConstraint(JointRec& j) {
-    if (j.constraint) {
+void BulletPhysicsSystem::DisableConstraint(JointRec& j) {
+    if (j.inWorld) {
         world_->removeConstraint(j.constraint.get());
-        j.constraint.reset();
+        j.inWorld = false;
     }
-    j.a = j.b = nullptr;
     jointsDirty_ = true;
     skeletonsDirty_ = true;
 }
 
-void BulletPhysicsSystem::DestroyJointsOf(Body& b) {
+void BulletPhysicsSystem::FreeConstraint(JointRec& j) {
+    DisableConstraint(j);
+    j.constraint.reset();
+    j.a = j.b = nullptr;
+    j.framesTaken = false;  // taken again for whatever bodies it joins next
+}
+
+void BulletPhysicsSystem::DisableJointsOf(Body& b) {
     for (JointRec* j : joints_) {
-        if (j->a == &b || j->b == &b) DestroyConstraint(*j);
+        if (j->a == &b || j->b == &b) DisableConstraint(*j);
     }
 }
 
 void BulletPhysicsSystem::BuildJoints() {
     jointsDirty_ = false;
     for (JointRec* j : joints_) {
-        if (j->constraint) continue;
+        if (j->inWorld) continue;
         Joint& comp = *j->comp;
         Rigidbody* ra = comp.GetComponent<Rigidbody>();
         Rigidbody* rbb = comp.connectedBody.Get();
@@ -517,6 +680,13 @@ void BulletPhysicsSystem::BuildJoints() {
             jointsDirty_ = true;  // waits for its bodies
             continue;
         }
+        // The constraint made before is kept while it joins the same Bullet bodies; between other
+        // bodies it is made anew, from the poses of now.
+        btRigidBody& rbA = *a->rb;
+        btRigidBody& rbB = b ? *b->rb : btTypedConstraint::getFixedBody();
+        if (j->constraint &&
+            (&j->constraint->getRigidBodyA() != &rbA || &j->constraint->getRigidBodyB() != &rbB))
+            FreeConstraint(*j);
         if (!j->framesTaken) {
             // The joint frame in world space: origin at the anchor, x (twist) or z (hinge) along the axis.
             const Transform& t = comp.transform();
@@ -546,23 +716,31 @@ void BulletPhysicsSystem::BuildJoints() {
         const btTransform fa = btTransform(btQuaternion::getIdentity(), ToBt(-a->com)) * j->frameA;
         const btTransform fb =
             b ? btTransform(btQuaternion::getIdentity(), ToBt(-b->com)) * j->frameB : j->frameB;
+        // A kept constraint's frames follow the bodies' centres of mass, its limits the component.
         if (comp.Kind() == JointKind::Hinge) {
             const auto& h = static_cast<const HingeJoint&>(comp);
-            auto c = std::make_unique<btHingeConstraint>(
-                *a->rb, b ? *b->rb : btTypedConstraint::getFixedBody(), fa, fb);
-            c->setLimit(h.lowerLimit * kDegToRad, h.upperLimit * kDegToRad, 1.0f, 0.5f, 0.5f);
-            j->constraint = std::move(c);
+            if (!j->constraint) {
+                j->constraint = std::make_unique<btHingeConstraint>(rbA, rbB, fa, fb);
+            } else {
+                static_cast<btHingeConstraint&>(*j->constraint).setFrames(fa, fb);
+            }
+            static_cast<btHingeConstraint&>(*j->constraint)
+                .setLimit(h.lowerLimit * kDegToRad, h.upperLimit * kDegToRad, 1.0f, 0.5f, 0.5f);
         } else {
             const auto& k = static_cast<const ConeTwistJoint&>(comp);
             // Tied to the world: Bullet's fixed body sits at the origin, so frame B is the world frame.
-            auto c = std::make_unique<btConeTwistConstraint>(
-                *a->rb, b ? *b->rb : btTypedConstraint::getFixedBody(), fa, fb);
-            c->setLimit(k.swingLimit1 * kDegToRad, k.swingLimit2 * kDegToRad, k.twistLimit * kDegToRad);
-            j->constraint = std::move(c);
+            if (!j->constraint) {
+                j->constraint = std::make_unique<btConeTwistConstraint>(rbA, rbB, fa, fb);
+            } else {
+                static_cast<btConeTwistConstraint&>(*j->constraint).setFrames(fa, fb);
+            }
+            static_cast<btConeTwistConstraint&>(*j->constraint)
+                .setLimit(k.swingLimit1 * kDegToRad, k.swingLimit2 * kDegToRad, k.twistLimit * kDegToRad);
         }
         j->a = a;
         j->b = b;
         world_->addConstraint(j->constraint.get(), true);
+        j->inWorld = true;
         skeletonsDirty_ = true;
         a->rb->activate(true);
         if (b) b->rb->activate(true);
@@ -581,7 +759,7 @@ void BulletPhysicsSystem::GroupSkeletons() {
         return i;
     };
     for (const JointRec* j : joints_) {
-        if (!j->constraint || !j->a || !j->b) continue;
+        if (!j->inWorld || !j->a || !j->b) continue;
         const size_t x = find(j->a->index), y = find(j->b->index);
         if (x != y) root[std::max(x, y)] = std::min(x, y);
     }

@@ -45,6 +45,9 @@ public:
     size_t BodyCount() const override { return bodies_.size(); }
     size_t ColliderCount() const override { return colliders_.size(); }
     size_t ContactPairCount() const override { return pairs_.size(); }
+    size_t ParkedCount() const override {
+        return parkedShapes_.size() + parkedBodies_.size() + parkedJoints_.size();
+    }
 
     // What a Bullet collision object stands for (its user pointer).
     struct Body;
@@ -55,7 +58,15 @@ public:
         int layer = 0;
         mutable int8_t listens = -1;  // a behaviour may hear this object's events; -1 until asked
     };
-    // A collider in the world.
+    // What a Bullet shape was built from: placing a collider again with the same values keeps it.
+    struct ShapeKey {
+        ColliderShape kind = ColliderShape::Box;
+        Vec3 scale{0, 0, 0};
+        Vec3 dims{0, 0, 0};  // box size; sphere radius; capsule radius, height, direction
+        const void* mesh = nullptr;
+        bool operator==(const ShapeKey&) const = default;
+    };
+    // A collider in the world, or parked while it is out of it (its Bullet objects kept).
     struct Shape {
         Collider* comp = nullptr;
         Body* body = nullptr;  // attached body
@@ -64,10 +75,13 @@ public:
         std::unique_ptr<btTriangleMesh> mesh;
         std::unique_ptr<btCollisionObject> object;  // static or trigger colliders
         ObjectInfo info;
-        uint32_t version = 0;  // transform version when the static pose was taken
+        ShapeKey built;          // what `shape` was made from
+        bool shapeStale = true;  // the collider was edited: `shape` is made anew
+        uint32_t version = 0;    // transform version when the static pose was taken
         bool dirty = true;
-        size_t index = 0;  // in colliders_
+        size_t index = 0;  // in colliders_, or in parkedShapes_ while parked
     };
+    // A body in the world, or parked while it is out of it (its Bullet body and compound kept).
     struct Body {
         Rigidbody* comp = nullptr;
         std::unique_ptr<btCompoundShape> compound;
@@ -83,7 +97,7 @@ public:
         bool hasWritten = false;
         Vec3 writtenPos{0, 0, 0};
         Quat writtenRot{1, 0, 0, 0};
-        size_t index = 0;  // in bodies_
+        size_t index = 0;  // in bodies_, or in parkedBodies_ while parked
         // Bodies linked by joints, directly or through others, share a skeleton id (0: none); bones
         // of one skeleton never collide with each other, the joints hold them together.
         uintptr_t skeleton = 0;
@@ -92,12 +106,15 @@ public:
 protected:
     void AddCollider(Collider& c) override;
     void RemoveCollider(Collider& c) override;
+    void ReleaseCollider(Collider& c) override;
     void ColliderChanged(Collider& c) override;
     void AddBody(Rigidbody& b) override;
     void RemoveBody(Rigidbody& b) override;
+    void ReleaseBody(Rigidbody& b) override;
     void BodySettingsChanged(Rigidbody& b) override;
     void AddJoint(Joint& j) override;
     void RemoveJoint(Joint& j) override;
+    void ReleaseJoint(Joint& j) override;
     void Flush() override;
     void LayerMatrixChanged() override;
     Vec3 BodyVelocity(const Rigidbody& b, bool angular) const override;
@@ -142,8 +159,14 @@ private:
     void MarkSubtreeDirty(GameObject& o);
     void BuildJoints();
     void GroupSkeletons();
-    void DestroyConstraint(JointRec& j);
-    void DestroyJointsOf(Body& b);
+    void DisableConstraint(JointRec& j);
+    void FreeConstraint(JointRec& j);
+    void DisableJointsOf(Body& b);
+    void ClearCompound(Body& b);
+    template <class T>
+    static void Park(std::vector<T*>& list, T* rec);
+    template <class T>
+    static void Unpark(std::vector<T*>& list, T* rec);
     void SortBodies();
     void SyncBeforeStep(float dt);
     void WriteBackAfterStep();
@@ -177,13 +200,24 @@ private:
     bool quiet_ = false;           // scene teardown: no events
     bool stepping_ = false;
 
-    std::vector<Pair> pairs_;    // open pairs after the last step, sorted by key
-    std::vector<Pair> current_;  // scratch: pairs found this step
-    std::vector<Pair> merged_;   // scratch
-    std::vector<Event> events_;  // scratch
+    std::vector<Pair> pairs_;  // open pairs after the last step, sorted by key
+    struct PointRec {
+        Shape* a = nullptr;  // lower serial
+        Shape* b = nullptr;
+        bool trigger = false;
+        ContactPoint point;  // normal from b toward a
+    };
+    std::vector<PointRec> points_;                           // scratch: contact points of this step
+    std::vector<std::pair<uint64_t, uint32_t>> pointOrder_;  // scratch: pair key, index in points_
+    std::vector<Pair> current_;                              // scratch: pairs found this step
+    std::vector<Pair> merged_;                               // scratch
+    std::vector<Event> events_;                              // scratch
     std::vector<GameObject*> receivers_;
-    std::vector<Shape*> freeShapes_;  // records of colliders that left the world, for reuse (owned)
-    std::vector<Body*> freeBodies_;   // the same for bodies (owned)
+    std::vector<Shape*> parkedShapes_;     // records of colliders out of the world (owned)
+    std::vector<Body*> parkedBodies_;      // the same for bodies (owned)
+    std::vector<JointRec*> parkedJoints_;  // the same for joints (owned)
+    std::vector<Shape*> freeShapes_;       // records of destroyed colliders, for reuse (owned)
+    std::vector<Body*> freeBodies_;        // the same for bodies (owned)
     struct Ending {
         Ref<Collider> other;
         bool trigger;

@@ -8,6 +8,7 @@
 #include "platform/backend/bullet/BulletPhysicsShared.h"
 #include "platform/backend/bullet/BulletPhysicsSystem.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/Rigidbody.h"
@@ -71,7 +72,7 @@ void BulletPhysicsSystem::SyncBeforeStep(float) {
         }
     }
     for (Shape* s : colliders_) {
-        if (!s->object) continue;
+        if (!s->object || !s->object->getBroadphaseHandle()) continue;  // a body's, or kept aside
         RefreshLayer(*s->object, s->info, s->comp->gameObject().layer);
         const Transform& t = s->comp->transform();
         // Triggers follow their objects every step; static colliders when their own transform moved.
@@ -115,7 +116,10 @@ void BulletPhysicsSystem::WriteBackAfterStep() {
 // ---- contacts and events -----------------------------------------------------------------
 
 void BulletPhysicsSystem::CollectPairs() {
-    current_.clear();
+    // Contact points are gathered small and sorted by pair through 16-byte keys; whole pairs (four
+    // points each) are only built once per pair.
+    points_.clear();
+    pointOrder_.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -130,32 +134,39 @@ void BulletPhysicsSystem::CollectPairs() {
             Shape* s1 = ShapeAt(o1, pt.m_index1);
             if (!s0 || !s1 || s0 == s1) continue;
             const bool swap = s0->comp->Serial() > s1->comp->Serial();
-            Pair p;
+            PointRec p;
             p.a = swap ? s1 : s0;
             p.b = swap ? s0 : s1;
-            p.key = (static_cast<uint64_t>(p.a->comp->Serial()) << 32) | p.b->comp->Serial();
             p.trigger = s0->comp->IsTrigger() || s1->comp->IsTrigger();
             // Bullet's normal points from body1 toward body0; ours from b toward a.
             const Vec3 n01 = FromBt(pt.m_normalWorldOnB);
-            p.pointCount = 1;
-            p.points[0].point = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
-            p.points[0].normal = swap ? -n01 : n01;
-            p.points[0].separation = pt.getDistance();
-            current_.push_back(p);
+            p.point.point = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
+            p.point.normal = swap ? -n01 : n01;
+            p.point.separation = pt.getDistance();
+            const uint64_t key = (static_cast<uint64_t>(p.a->comp->Serial()) << 32) | p.b->comp->Serial();
+            pointOrder_.emplace_back(key, static_cast<uint32_t>(points_.size()));
+            points_.push_back(p);
         }
     }
-    std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    // Merge the points of one pair (up to four).
-    size_t w = 0;
-    for (size_t r = 0; r < current_.size(); ++r) {
-        if (w > 0 && current_[w - 1].key == current_[r].key) {
-            Pair& into = current_[w - 1];
-            if (into.pointCount < 4) into.points[into.pointCount++] = current_[r].points[0];
-        } else {
-            current_[w++] = current_[r];
+    // By pair, then in the order found: the same points, in the same order, every run.
+    std::sort(pointOrder_.begin(), pointOrder_.end());
+    // One pair per key with up to four of its points.
+    current_.clear();
+    for (const auto& [key, at] : pointOrder_) {
+        const PointRec& p = points_[at];
+        if (!current_.empty() && current_.back().key == key) {
+            Pair& into = current_.back();
+            if (into.pointCount < 4) into.points[into.pointCount++] = p.point;
+            continue;
         }
+        Pair& pair = current_.emplace_back();
+        pair.key = key;
+        pair.a = p.a;
+        pair.b = p.b;
+        pair.trigger = p.trigger;
+        pair.pointCount = 1;
+        pair.points[0] = p.point;
     }
-    current_.resize(w);
 
     // Diff against the open pairs.
     events_.clear();
@@ -279,7 +290,7 @@ void BulletPhysicsSystem::Deliver(EventType type, Collider& self, Collider& othe
         const Ref<GameObject> targetRef(target);
         // Index loop: a hook may add components.
         for (size_t i = 0; targetRef && i < target->Components().size(); ++i) {
-            auto* bh = dynamic_cast<Behaviour*>(target->Components()[i].get());
+            auto* bh = ComponentCast<Behaviour>(target->Components()[i].get());
             if (!bh || !bh->IsActiveAndEnabled() || target->IsPendingDestroy() || !otherRef) continue;
             switch (type) {
                 case EventType::Begin:
