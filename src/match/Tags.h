@@ -51,6 +51,7 @@ inline constexpr int kHero = 11;        // the hero's own colliders, which never
 inline constexpr int kHeroBullet = 12;  // the hero's projectiles and hit volumes
 inline constexpr int kPickup = 13;      // pickups, which meet only the hero
 inline constexpr int kSwitch = 14;      // buttons met only by ray casts (the blender's)
+inline constexpr int kAnimVolume = 15;  // the animation volume round the hero: meets only zombies
 }  // namespace layers
 
 }  // namespace dw

@@ -13,12 +13,14 @@
 #include "enemies/LookAtMe.h"
 #include "enemies/UFOController.h"
 #include "enemies/lol.h"
+#include "match/Tags.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Light.h"
@@ -383,6 +385,10 @@ GameObject* MinorTemplates::Bystander(World& w, const Vec3& position, float head
 
 GameObject* MinorTemplates::AnimationVolume(World& w, float radius) {
     GameObject* root = w.CreateObject("AnimationVolume");
+    // It switches the animators of zombies and dogs only; on a layer of its own that meets only
+    // theirs, the physics step does not test it against the hundreds of walls and bones it covers.
+    for (int l = 0; l < 32; ++l) Physics::IgnoreLayerCollision(layers::kAnimVolume, l, l != layers::kZombie);
+    root->layer = layers::kAnimVolume;
     Kinematic(root);
     root->AddComponent<SphereCollider>(radius)->SetIsTrigger(true);
     root->AddComponent<lol>();

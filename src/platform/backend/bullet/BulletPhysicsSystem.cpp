@@ -9,6 +9,7 @@
 
 #include "platform/backend/bullet/BulletHeap.h"
 #include "platform/backend/bullet/BulletPhysicsShared.h"
+#include "platform/backend/bullet/BulletReservedPairCache.h"
 #include "platform/backend/bullet/BulletReservedSolver.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -44,7 +45,12 @@ BulletPhysicsSystem::BulletPhysicsSystem() {
     BulletHeap::Install();  // before Bullet's first allocation
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    // Room for the overlaps of the alive cap with its corpses, bones and the city, so the pair
+    // tables never double during a match.
+    auto pairs = std::make_unique<BulletReservedPairCache>();
+    pairs->Reserve(8192, dispatcher_.get());
+    pairCache_ = std::move(pairs);
+    broadphase_ = std::make_unique<btDbvtBroadphase>(pairCache_.get());
     auto solver = std::make_unique<BulletReservedSolver>();
     // The alive cap with its corpses and bones, and 40 ragdolls falling at once, fit (about 2.5 MB).
     solver->Reserve(1024, 2048, 1024, 6144);

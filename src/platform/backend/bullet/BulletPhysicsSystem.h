@@ -18,6 +18,7 @@ class btCollisionShape;
 class btCompoundShape;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
+class btOverlappingPairCache;
 class btRigidBody;
 class btSequentialImpulseConstraintSolver;
 class btTriangleMesh;
@@ -183,6 +184,7 @@ private:
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btOverlappingPairCache> pairCache_;  // outlives the broadphase that uses it
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
