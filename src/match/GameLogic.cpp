@@ -18,6 +18,7 @@
 #include "match/ZombiePlan.h"
 #include "menu/ads/Advertisements.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
@@ -407,7 +408,10 @@ void GameLogic::Pause() {
     isPaused = true;
     if (GameObject* hud = hudCanvas.Get()) hud->SetActive(false);
     Time::SetTimeScale(0.0f);
+    // The camera hub's sources, and through the listener every other sound, those started while
+    // paused too.
     if (FollowCam* c = fcam.Get()) c->PauseSound(true);
+    AudioListener::pause = true;
 }
 
 void GameLogic::PauseBackButton() {
@@ -421,6 +425,11 @@ void GameLogic::UnPause() {
     if (GameObject* hud = hudCanvas.Get()) hud->SetActive(true);
     Time::SetTimeScale(1.0f);
     if (FollowCam* c = fcam.Get()) c->PauseSound(false);
+    AudioListener::pause = false;
+}
+
+void GameLogic::OnDeactivate() {
+    if (isPaused) AudioListener::pause = false;
 }
 
 // ---- atmosphere ------------------------------------------------------------------------------
