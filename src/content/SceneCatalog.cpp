@@ -5,6 +5,7 @@
 #include "content/scenes/AnimPreviewScene.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/CoreDemoScene.h"
+#include "content/scenes/HazardPreviewScene.h"
 #include "content/scenes/HeroPreviewScene.h"
 #include "content/scenes/IntroScene.h"
 #include "content/scenes/MainMenuScene.h"
@@ -41,6 +42,7 @@ void SceneCatalog::RegisterAll(World& world) {
     world.RegisterScene(UiPreviewScene::kBuildIndex, "UiPreview", UiPreviewScene::Build);
     world.RegisterScene(ZombiePreviewScene::kBuildIndex, "ZombiePreview", ZombiePreviewScene::Build);
     world.RegisterScene(MinorPreviewScene::kBuildIndex, "MinorPreview", MinorPreviewScene::Build);
+    world.RegisterScene(HazardPreviewScene::kBuildIndex, "HazardPreview", HazardPreviewScene::Build);
     world.RegisterScene(ResultsPreviewScene::kWaveBuildIndex, "ResultsPreview",
                         ResultsPreviewScene::BuildWave);
     world.RegisterScene(ResultsPreviewScene::kEndlessBuildIndex, "ResultsPreviewEndless",

@@ -17,6 +17,7 @@
 #include "match/Tags.h"
 #include "match/ZombiePlan.h"
 #include "menu/ads/Advertisements.h"
+#include "menu/save/PrefKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -316,22 +317,23 @@ void GameLogic::Timer() {
 
 void GameLogic::SaveStats() {
     const Prefs::Batch batch;  // records and totals land in one write
-    const int highestKills = Prefs::GetInt("highestKills", 0);
-    const int highestWaves = Prefs::GetInt("highestWaves", 0);
-    const int totalKills = Prefs::GetInt("totalKills", 0);
-    const int totalWaves = Prefs::GetInt("totalWaves", 0);
-    const int highestKillsT = Prefs::GetInt("highestKills_T", 0);
-    const int maxTime = Prefs::GetInt("maxTime", 0);
+    const int highestKills = Prefs::GetInt(prefkeys::kHighestKills, 0);
+    const int highestWaves = Prefs::GetInt(prefkeys::kHighestWaves, 0);
+    const int totalKills = Prefs::GetInt(prefkeys::kTotalKills, 0);
+    const int totalWaves = Prefs::GetInt(prefkeys::kTotalWaves, 0);
+    const int highestKillsT = Prefs::GetInt(prefkeys::kHighestKillsT, 0);
+    const int maxTime = Prefs::GetInt(prefkeys::kMaxTime, 0);
     if (IsEndless) {
-        if (killCount > highestKillsT) Prefs::SetInt("highestKills_T", killCount);
+        if (killCount > highestKillsT) Prefs::SetInt(prefkeys::kHighestKillsT, killCount);
         const float t = static_cast<float>(Time::TimeSinceSceneLoad());
-        if (t > static_cast<float>(maxTime)) Prefs::SetInt("maxTime", static_cast<int>(std::min(t, 2.0e9f)));
+        if (t > static_cast<float>(maxTime))
+            Prefs::SetInt(prefkeys::kMaxTime, static_cast<int>(std::min(t, 2.0e9f)));
     } else if (killCount > highestKills) {
-        Prefs::SetInt("highestKills", killCount);
+        Prefs::SetInt(prefkeys::kHighestKills, killCount);
     }
-    if (waveNum > highestWaves) Prefs::SetInt("highestWaves", waveNum);
-    Prefs::SetInt("totalKills", SaturatingAdd(totalKills, killCount));
-    Prefs::SetInt("totalWaves", SaturatingAdd(totalWaves, waveNum));
+    if (waveNum > highestWaves) Prefs::SetInt(prefkeys::kHighestWaves, waveNum);
+    Prefs::SetInt(prefkeys::kTotalKills, SaturatingAdd(totalKills, killCount));
+    Prefs::SetInt(prefkeys::kTotalWaves, SaturatingAdd(totalWaves, waveNum));
 }
 
 // ---- operations for other components and the scene's controls --------------------------------

@@ -30,6 +30,7 @@ inline constexpr const char* kCar = "Car";        // deadly vehicles
 inline constexpr const char* kMeteor = "Meteor";
 inline constexpr const char* kRespawn = "Respawn";  // the end of a train line
 inline constexpr const char* kCoin = "Coin";        // every pickup
+inline constexpr const char* kZomRoot = "ZomRoot";  // bodies the blender throws about (with pickups)
 inline constexpr const char* kWPN = "WPN";          // guns on display in the weapon shop
 }  // namespace tags
 
@@ -49,6 +50,7 @@ inline constexpr int kRagdoll = 10;     // ragdoll bones
 inline constexpr int kHero = 11;        // the hero's own colliders, which never meet its bones
 inline constexpr int kHeroBullet = 12;  // the hero's projectiles and hit volumes
 inline constexpr int kPickup = 13;      // pickups, which meet only the hero
+inline constexpr int kSwitch = 14;      // buttons met only by ray casts (the blender's)
 }  // namespace layers
 
 }  // namespace dw

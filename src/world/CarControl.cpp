@@ -16,10 +16,18 @@ void CarControl::OnFirstFrame() {
 void CarControl::OnFrame() {
     const float dt = Time::DeltaTime();
     if (Rigidbody* r = rig.Get()) {
-        r->MovePosition(r->Position() - (r->Rotation() * kForward) * (speed * dt));
+        const Vec3 from = pending_ ? target_ : r->Position();
+        target_ = from - (r->Rotation() * kForward) * (speed * dt);
+        pending_ = true;
+        r->MovePosition(target_);
     } else {
         transform().Translate(-transform().Forward() * (speed * dt));
     }
+}
+
+void CarControl::OnPhysicsStep() {
+    // This step carries the body to the last target.
+    pending_ = false;
 }
 
 void CarControl::ChangeDir() {

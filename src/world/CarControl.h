@@ -17,7 +17,14 @@ public:
 
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnPhysicsStep() override;
     void ChangeDir();
+
+private:
+    // The body's move target set this frame and not yet reached by a physics step: the next frame
+    // drives on from it, so frames between two physics steps each add their share.
+    Vec3 target_{0, 0, 0};
+    bool pending_ = false;
 };
 
 }  // namespace dw

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
 
 namespace dw {
@@ -17,10 +18,17 @@ void Destructy::OnCreate() {
 void Destructy::OnPhysicsStep() {
     const float step = Time::FixedDeltaTime();
     if (Rigidbody* r = rig.Get()) {
-        r->MovePosition(r->Position() + (r->Rotation() * kForward) * (speed * step));
+        // From the transform, which a kinematic body's moves keep up to date and which also holds a
+        // placement made since the last step (a train sent back to the start of its line).
+        r->MovePosition(transform().Position() + transform().Forward() * (speed * step));
     } else {
         transform().Translate(transform().Forward() * (speed * step));
     }
+}
+
+void Destructy::OnTriggerEnter(Collider& other) {
+    // The end of a line may be a trigger volume, so nothing else bumps into it.
+    if (IsTrain && other.gameObject().tag == tags::kRespawn) gameObject().SetActive(false);
 }
 
 void Destructy::OnContactBegin(const Contact& c) {

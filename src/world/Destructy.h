@@ -1,5 +1,5 @@
 // A vehicle driving straight along its own forward axis: a road car (sparks and a clang when shot,
-// never damaged) or a train (switched off at the end of its line).
+// never damaged) or a train (switched off at the end of its line, a solid or trigger tagged "Respawn").
 #pragma once
 
 #include "platform/audio/AudioClip.h"
@@ -23,6 +23,7 @@ public:
     void OnCreate() override;
     void OnPhysicsStep() override;
     void OnContactBegin(const Contact& c) override;
+    void OnTriggerEnter(Collider& other) override;
 };
 
 }  // namespace dw

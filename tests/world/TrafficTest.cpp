@@ -134,5 +134,18 @@ TEST(CarControl, ShuttlesBackwardsAndTurnsRoundEveryThirteenSeconds) {
     EXPECT_NEAR(car->transform().Forward().z, 1.0f, 1e-3f);
 }
 
+TEST(CarControl, DrivesAtItsSpeedWhateverTheFrameRate) {
+    // Physics steps every 0.02 s; frames come faster, at the same rate or slower.
+    for (const float frame : {1.0f / 120.0f, 1.0f / 60.0f, 0.02f, 1.0f / 30.0f}) {
+        test::PhysicsWorld tw(frame);
+        GameObject* car = tw.BodyBox("Shuttle", {0, 0, 0}, {1.5f, 1, 3}, true);
+        car->AddComponent<CarControl>()->speed = 20.0f;
+        tw.Frame();
+        const float z0 = car->transform().Position().z;
+        tw.Seconds(6.0);
+        EXPECT_NEAR(z0 - car->transform().Position().z, 120.0f, 2.0f) << "frame " << frame << " s";
+    }
+}
+
 }  // namespace
 }  // namespace dw

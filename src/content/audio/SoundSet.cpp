@@ -2,6 +2,8 @@
 // ear should hear.
 #include "content/audio/SoundSet.h"
 
+#include <string>
+
 #include "content/audio/Synth.h"
 
 namespace dw {
@@ -48,6 +50,52 @@ ClipRef Gunshot(const char* name, int rate, float weight) {
                 0.0f,
                 0.0f});
     return s.Drive(1.5f + weight).Normalize(0.9f).ToClip(name);
+}
+
+// A voiced syllable: two slightly detuned saws through a closing low-pass, a little vibrato and a
+// breath of noise, so it reads as a throat rather than a synthesiser.
+void Syllable(Synth& s, float at, float len, float fromHz, float toHz, float amp, float bright) {
+    s.Add(
+        Tone{Wave::Saw, at, len, fromHz, toHz, amp, {0.02f, len * 0.45f, len * 0.35f}, 5.5f, 0.02f, bright});
+    s.Add(Tone{Wave::Saw,
+               at,
+               len,
+               fromHz * 1.007f,
+               toHz * 1.007f,
+               amp * 0.6f,
+               {0.03f, len * 0.4f, len * 0.3f},
+               4.1f,
+               0.015f,
+               bright * 0.6f});
+    s.Add(Noise{at, len * 0.6f, amp * 0.12f, {0.01f, 0.0f, len * 0.2f}, bright * 1.6f, bright, 300.0f, 0, 0});
+}
+
+// A zombie's dying cry, played at each kill: a low falling moan with a wet gurgle, each of the
+// four with its own tune so a crowd going down does not sound like one voice.
+ClipRef ZombieDie(int n, int rate) {
+    struct Shape {
+        float len, fromHz, toHz, gurgleHz;
+    };
+    static constexpr Shape kShapes[] = {
+        {0.55f, 135.0f, 70.0f, 19.0f},
+        {0.45f, 165.0f, 95.0f, 23.0f},
+        {0.7f, 115.0f, 60.0f, 15.0f},
+        {0.5f, 150.0f, 80.0f, 27.0f},
+    };
+    const Shape& sh = kShapes[n];
+    Synth s(sh.len, rate, 70u + static_cast<uint32_t>(n));
+    Syllable(s, 0.0f, sh.len - 0.03f, sh.fromHz, sh.toHz, 0.6f, 900.0f);
+    s.Add(
+        Noise{0.05f, sh.len - 0.1f, 0.35f, {0.03f, 0.05f, 0.15f}, 1100.0f, 400.0f, 90.0f, sh.gurgleHz, 0.8f});
+    return s.Drive(1.4f).Normalize(0.8f).ToClip("ZombieDie" + std::to_string(n + 1));
+}
+
+// The hero's death cry: a long falling shout that cracks and fades.
+ClipRef DeathCry(int rate) {
+    Synth s(0.9f, rate, 77u);
+    Syllable(s, 0.0f, 0.85f, 240.0f, 85.0f, 0.7f, 1600.0f);
+    s.Add(Noise{0.0f, 0.3f, 0.15f, {0.01f, 0.05f, 0.1f}, 2500.0f, 900.0f, 400.0f, 17.0f, 0.5f});
+    return s.Drive(1.8f).Normalize(0.85f).ToClip("DeathCry");
 }
 
 ClipRef Explosion(int rate) {
@@ -279,7 +327,12 @@ SoundSet SoundSet::Build(int rate) {
                   Click(rate),
                   ZombieGroan(rate),
                   MusicLoop(rate),
-                  AmbientLoop(rate)};
+                  AmbientLoop(rate),
+                  ZombieDie(0, rate),
+                  ZombieDie(1, rate),
+                  ZombieDie(2, rate),
+                  ZombieDie(3, rate),
+                  DeathCry(rate)};
     return set;
 }
 

@@ -90,10 +90,10 @@ ParticleSystem* Blood(World& w, GameObject* parent, const char* name, const Vec3
     return p;
 }
 
-GameObject* BuildHero(World& w, const HeroKind& k) {
+HumanoidRig::Params RigParams(const HeroKind& k, float height) {
     HumanoidRig::Params rp;
     rp.name = k.name;
-    rp.height = k.height;
+    rp.height = height;
     rp.shoulderWidth = k.shoulders;
     rp.limbThickness = k.limbs;
     rp.headSize = k.head;
@@ -101,7 +101,11 @@ GameObject* BuildHero(World& w, const HeroKind& k) {
     rp.shirt = k.shirt;
     rp.pants = k.pants;
     rp.shoes = k.shoes;
-    GameObject* hero = HumanoidRig::Build(w, rp);
+    return rp;
+}
+
+GameObject* BuildHero(World& w, const HeroKind& k) {
+    GameObject* hero = HumanoidRig::Build(w, RigParams(k, k.height));
     hero->tag = tags::kPlayer;
     hero->layer = layers::kHero;
     Physics::IgnoreLayerCollision(layers::kHero, layers::kRagdoll);
@@ -124,7 +128,7 @@ GameObject* BuildHero(World& w, const HeroKind& k) {
 
     const SoundSet& sounds = SoundSet::Game();
     auto* aud = hero->AddComponent<AudioSource>();
-    aud->clip = sounds.Get("Hit");  // the death cry
+    aud->clip = sounds.Get("DeathCry");
     auto* anim = hero->AddComponent<Animator>();
     anim->SetController(HumanoidAnimations::Hero());
     anim->SetAnimationSet(HumanoidAnimations::WeaponSet(0));
@@ -182,6 +186,15 @@ TemplateRef HeroKinds::TemplateFor(std::string_view name) {
     for (size_t i = 0; i < kHeroes.size(); ++i)
         if (name == kHeroes[i].name) return Templates()[i].get();
     return nullptr;
+}
+
+GameObject* HeroKinds::BuildLook(World& w, int id, float grow) {
+    const HeroKind& k = *Find(NameForId(id));
+    GameObject* fig = HumanoidRig::Build(w, RigParams(k, k.height * grow));
+    Transform& root = fig->transform();
+    HeroProps::Add(w, &root.Find(HumanoidRig::kHead)->gameObject(),
+                   &root.Find(HumanoidRig::kChest)->gameObject(), k);
+    return fig;
 }
 
 std::string_view HeroKinds::NameForId(int id) {

@@ -9,6 +9,9 @@
 
 namespace dw {
 
+class GameObject;
+class World;
+
 class HeroKinds {
 public:
     static constexpr int kCount = 24;
@@ -21,6 +24,9 @@ public:
     // The hero shop's id (0 Handsome, 1 Gamer, ... 23 elf); any other id gives Handsome.
     static std::string_view NameForId(int id);
     static TemplateRef TemplateForId(int id) { return TemplateFor(NameForId(id)); }
+    // The hero's figure alone (segments and prop, no physics, controls or sounds), `grow` times its
+    // match size, for display: the menu's turntable. Any other id gives Handsome.
+    static GameObject* BuildLook(World& w, int id, float grow);
 };
 
 }  // namespace dw

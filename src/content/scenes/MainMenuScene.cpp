@@ -4,8 +4,8 @@
 #include <string>
 
 #include "content/Palette.h"
+#include "content/heroes/HeroKinds.h"
 #include "content/menu/AnimatorPanels.h"
-#include "content/menu/GunModel.h"
 #include "content/menu/LoadingScreen.h"
 #include "content/menu/MenuCameraRig.h"
 #include "content/menu/MenuWidgets.h"
@@ -15,6 +15,7 @@
 #include "content/rig/HumanoidAnimations.h"
 #include "content/rig/HumanoidRig.h"
 #include "content/scenes/BootScene.h"
+#include "content/weapons/WeaponKinds.h"
 #include "match/Tags.h"
 #include "menu/CharacterSelecter.h"
 #include "menu/HeroShopId.h"
@@ -115,18 +116,16 @@ void BuildSet(World& w, MenuFX& fx) {
 }
 
 // The turntable with one figure per hero (each with its bag) and the weapon figures.
+constexpr float kFigureHeight = 0.95f;
+
 void BuildTurntable(World& w, CharacterSelecter& shop) {
     int i = 0;
     for (const ShopCatalog::Hero& h : ShopCatalog::Heroes()) {
-        HumanoidRig::Params look;
-        look.name = h.name;
-        look.shirt = h.shirt;
-        look.pants = h.pants;
-        look.skin = h.skin;
-        look.shoulderWidth = h.build;
-        look.height = 0.95f;
-        GameObject* fig = HumanoidRig::Build(w, look);
+        // The match's own hero figures, grown from the zombies' scale to the turntable's.
+        GameObject* fig = HeroKinds::BuildLook(w, i, kFigureHeight / HeroKinds::kScale);
+        fig->name = h.name;
         fig->transform().SetParent(&shop.transform(), false);
+        fig->transform().SetLocalEulerAngles({0, 180, 0});  // the rig faces +z, the camera looks along +z
         fig->AddComponent<Animator>()->SetController(HumanoidAnimations::ShopFigure());
         auto* id = fig->AddComponent<HeroShopId>();
         id->name = h.name;
@@ -144,7 +143,7 @@ void BuildTurntable(World& w, CharacterSelecter& shop) {
         GameObject* gun = w.CreateObject(g.name, &shop.gameObject());
         gun->transform().SetLocalPosition({0.62f, 0.9f, -0.1f});
         gun->transform().SetLocalEulerAngles({0, 90, 0});
-        gun->AddComponent<MeshRenderer>(GunModel::Build(g.name, g.length, g.body), Material{});
+        WeaponKinds::BuildDisplayModel(w, i, *gun, g.length, 0.25f);
         gun->SetActive(false);
         shop.Weapons.push_back(gun);
         ++i;

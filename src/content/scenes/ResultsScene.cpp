@@ -8,6 +8,7 @@
 #include "content/ProgressRecord.h"
 #include "content/audio/SoundSet.h"
 #include "content/enemies/ZombieKinds.h"
+#include "content/menu/LoadingScreen.h"
 #include "content/mesh/MeshBuilder.h"
 #include "content/scenes/ResultsSceneButtons.h"
 #include "content/tex/TextureFactory.h"
@@ -15,6 +16,7 @@
 #include "match/Counter.h"
 #include "match/Tags.h"
 #include "match/ZombieShooter.h"
+#include "menu/UIControl.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -242,6 +244,7 @@ Ui BuildUi(World& w) {
     GameObject* buttons = Rect(w, "Buttons", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {520, 120});
     buttons->SetActive(false);
     auto* nav = panel->AddComponent<ResultsSceneButtons>();
+    nav->loading = LoadingScreen::Build(w);
     MakeButton(w, "Replay", buttons, {-130, 0}, "REPLAY", kReplay)
         ->onClick.Bind(nav, &ResultsSceneButtons::Replay);
     MakeButton(w, "Menu", buttons, {130, 0}, "MENU", kMenu)->onClick.Bind(nav, &ResultsSceneButtons::Menu);

@@ -3,6 +3,7 @@
 
 #include "match/InGameProgress.h"
 #include "match/Tags.h"
+#include "menu/UIControl.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -28,7 +29,11 @@ void ResultsSceneButtons::Load(int buildIndex, const char* what) {
         Log::Warn("%s (scene %d) is not in this build; staying on the results screen", what, buildIndex);
         return;
     }
-    world().LoadScene(buildIndex);
+    if (UIControl* ui = loading.Get()) {
+        ui->SwitchScene(buildIndex);
+    } else {
+        world().LoadScene(buildIndex);
+    }
 }
 
 }  // namespace dw

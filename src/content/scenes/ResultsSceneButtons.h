@@ -2,14 +2,20 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 namespace dw {
 
-// Loads happen at once (no loading screen). A target the build lacks is logged and the results
-// screen stays, so a press never leaves the player on an empty scene.
+class UIControl;
+
+// Scenes load behind the results scene's loading screen (`loading`; without one, at once). A target
+// the build lacks is logged and the results screen stays, so a press never leaves the player on an
+// empty scene.
 class ResultsSceneButtons : public Behaviour {
 public:
     static constexpr int kMenuScene = 2;
+
+    Ref<UIControl> loading;
 
     // Loads the map whose build index the progress record holds.
     void Replay();

@@ -7,13 +7,13 @@
 
 #include "content/Palette.h"
 #include "content/menu/AnimatorPanels.h"
-#include "content/menu/GunModel.h"
 #include "content/menu/LoadingScreen.h"
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/PriceTags.h"
 #include "content/menu/ShopCatalog.h"
 #include "content/mesh/MeshBuilder.h"
 #include "content/scenes/BootScene.h"
+#include "content/weapons/WeaponKinds.h"
 #include "match/Tags.h"
 #include "menu/UIControl.h"
 #include "menu/WPNCamControl.h"
@@ -60,6 +60,7 @@ TextureRef LockTexture() {
 
 constexpr int kPerRow = 6;
 constexpr float kSpacingX = 1.5f, kSpacingY = 0.9f;
+constexpr float kModelHeight = 0.26f;  // the lock floats 0.2 above a gun's centre
 
 }  // namespace
 
@@ -106,7 +107,7 @@ void WeaponShopScene::Build(World& w) {
         o->tag = tags::kWPN;
         o->transform().SetPosition({x, y, 0});
         o->transform().SetEulerAngles({0, 180, 0});  // the muzzle to the player's right
-        o->AddComponent<MeshRenderer>(GunModel::Build(g.name, g.length, g.body), Material{});
+        WeaponKinds::BuildDisplayModel(w, static_cast<int>(i), *o, std::max(g.length, 0.5f), kModelHeight);
         o->AddComponent<BoxCollider>(Vec3(std::max(g.length, 0.5f), 0.4f, 0.3f), Vec3(0, 0, 0));
         auto* id = o->AddComponent<WeaponShopId>();
         id->id = static_cast<int>(i);

@@ -3,6 +3,7 @@
 // sounds and the projectile template with its own damage and range.
 #include "content/weapons/WeaponKinds.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -322,6 +323,16 @@ MeshRef GunMesh(const GunRow& g) {
     return b.Build(g.name);
 }
 
+// The rocket launcher's tube with its sight, along +z.
+MeshRef TubeMesh(const GunRow& g) {
+    const Look& l = g.look;
+    MeshBuilder tb;
+    tb.SetColor(l.body).Place({0, 0, l.length * 0.3f}, {90, 0, 0}).Cylinder({0, 0, 0}, l.bore, l.length, 10);
+    tb.ResetPlacement();
+    tb.SetColor(kBlack).Box({-l.bore, l.bore, l.length * 0.2f}, {0.015f, 0.03f, 0.06f});
+    return tb.Build(std::string(g.name) + "Tube");
+}
+
 // The rocket launcher's tube kicks back at each shot (trigger "Shot").
 ControllerRef RecoilController(const Vec3& rest) {
     static std::shared_ptr<AnimatorController> c;
@@ -369,13 +380,7 @@ GameObject* BuildGun(World& w, const GunRow& g) {
                                           .Box({0, -l.height * 0.9f, 0}, {0.03f, l.height, 0.04f})
                                           .Build(std::string(g.name) + "Grip"),
                                       Material{});
-        MeshBuilder tb;
-        tb.SetColor(l.body)
-            .Place({0, 0, l.length * 0.3f}, {90, 0, 0})
-            .Cylinder({0, 0, 0}, l.bore, l.length, 10);
-        tb.ResetPlacement();
-        tb.SetColor(kBlack).Box({-l.bore, l.bore, l.length * 0.2f}, {0.015f, 0.03f, 0.06f});
-        model->AddComponent<MeshRenderer>(tb.Build(std::string(g.name) + "Tube"), Material{});
+        model->AddComponent<MeshRenderer>(TubeMesh(g), Material{});
     } else {
         o->AddComponent<MeshRenderer>(GunMesh(g), Material{});
     }
@@ -581,6 +586,24 @@ const GunTemplates& Templates() {
 
 std::string_view WeaponKinds::NameAt(int index) {
     return index >= 0 && index < kCount ? kGuns[index].name : std::string_view();
+}
+
+GameObject* WeaponKinds::BuildDisplayModel(World& w, int id, GameObject& parent, float length,
+                                           float maxHeight) {
+    const GunRow* row = &kGuns[0];
+    for (const GunRow& g : kGuns)
+        if (g.id == id) row = &g;
+    const MeshRef mesh = (row->flags & kRocketL) ? TubeMesh(*row) : GunMesh(*row);
+    const Bounds& b = mesh->LocalBounds();
+    const float along = std::max(2.0f * b.extents.z, 0.01f);
+    const float tall = std::max(2.0f * b.extents.y, 0.01f);
+    const float scale = std::min(length / along, maxHeight / tall);
+    GameObject* o = w.CreateObject(std::string(row->name) + "Model", &parent);
+    o->transform().SetLocalEulerAngles({0, 90, 0});  // the model's +z to the parent's +x
+    o->transform().SetLocalScale(Vec3(scale));
+    o->transform().SetLocalPosition(Vec3(-b.center.z, -b.center.y, b.center.x) * scale);
+    o->AddComponent<MeshRenderer>(mesh, Material{});
+    return o;
 }
 
 std::string_view WeaponKinds::NameForId(int id) {

@@ -29,6 +29,10 @@ public:
     static TemplateRef Special(int number);
     // A pickup lying at `pos` that hands special gun `number` to the hero for a while.
     static GameObject* MakeSpecialPickup(World& w, int number, const Vec3& pos);
+    // The model of shop gun `id` alone (no controls, physics or sounds), for display: a child of
+    // `parent` centred on it, muzzle along the parent's +x, scaled to `length` units end to end, or
+    // less where that would make it taller than `maxHeight`.
+    static GameObject* BuildDisplayModel(World& w, int id, GameObject& parent, float length, float maxHeight);
     // The layers of the hero's projectiles: they never meet the hero, bones or other projectiles.
     static void ConfigureLayers();
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "content/audio/SoundSet.h"
 #include "content/audio/Synth.h"
@@ -46,12 +47,13 @@ TEST(SoundSet, EverySoundIsAudibleUnclippedAndOfItsLength) {
     const struct {
         const char* name;
         float minLen, maxLen;
-    } table[] = {{"ShotSmall", 0.15f, 0.4f},  {"ShotMid", 0.3f, 0.6f},     {"ShotHeavy", 0.5f, 0.9f},
-                 {"Explosion", 1.2f, 2.5f},   {"Footstep1", 0.08f, 0.25f}, {"Footstep2", 0.08f, 0.25f},
-                 {"Hit", 0.1f, 0.35f},        {"Squish", 0.2f, 0.6f},      {"Punch", 0.15f, 0.4f},
-                 {"Coin", 0.3f, 0.7f},        {"Cheer", 1.0f, 2.5f},       {"Jingle", 0.6f, 1.6f},
-                 {"Click", 0.02f, 0.08f},     {"ZombieGroan", 0.8f, 2.5f}, {"MusicLoop", 3.0f, 12.0f},
-                 {"AmbientLoop", 3.0f, 12.0f}};
+    } table[] = {{"ShotSmall", 0.15f, 0.4f},   {"ShotMid", 0.3f, 0.6f},     {"ShotHeavy", 0.5f, 0.9f},
+                 {"Explosion", 1.2f, 2.5f},    {"Footstep1", 0.08f, 0.25f}, {"Footstep2", 0.08f, 0.25f},
+                 {"Hit", 0.1f, 0.35f},         {"Squish", 0.2f, 0.6f},      {"Punch", 0.15f, 0.4f},
+                 {"Coin", 0.3f, 0.7f},         {"Cheer", 1.0f, 2.5f},       {"Jingle", 0.6f, 1.6f},
+                 {"Click", 0.02f, 0.08f},      {"ZombieGroan", 0.8f, 2.5f}, {"MusicLoop", 3.0f, 12.0f},
+                 {"AmbientLoop", 3.0f, 12.0f}, {"ZombieDie1", 0.3f, 0.8f},  {"ZombieDie2", 0.3f, 0.8f},
+                 {"ZombieDie3", 0.3f, 0.8f},   {"ZombieDie4", 0.3f, 0.8f},  {"DeathCry", 0.6f, 1.2f}};
     ASSERT_EQ(std::size(table), std::size(SoundSet::kNames));
     const char* outDir = std::getenv("DEADWAVE_SOUND_DIR");
     for (const auto& row : table) {
@@ -94,6 +96,17 @@ TEST(SoundSet, TonalSoundsSitAtTheirPitch) {
     const SoundSet& set = SoundSet::Game();
     // The coin's ringing second note is E6 (1319 Hz): two zero crossings per cycle.
     EXPECT_NEAR(Measure(*set.Get("Coin"), 0.1f, 0.3f).crossingsPerSecond / 2.0f, 1319.0f, 60.0f);
+    // The hero's voice: its death cry falls, from a shout to a groan.
+    const ClipRef cry = set.Get("DeathCry");
+    EXPECT_GT(Measure(*cry, 0.02f, 0.15f).crossingsPerSecond, Measure(*cry, 0.6f, 0.8f).crossingsPerSecond);
+    // The zombies' dying cries are low voices too, and no two share a length.
+    std::vector<float> lengths;
+    for (const char* name : {"ZombieDie1", "ZombieDie2", "ZombieDie3", "ZombieDie4"}) {
+        const ClipRef c = set.Get(name);
+        EXPECT_LT(Measure(*c, 0.1f, 0.3f).crossingsPerSecond / 2.0f, 400.0f) << name;
+        for (float l : lengths) EXPECT_NE(l, c->Length()) << name;
+        lengths.push_back(c->Length());
+    }
     // The groan is a low voice, under 250 Hz of crossings once its breath is filtered out.
     EXPECT_LT(Measure(*set.Get("ZombieGroan"), 0.3f, 1.0f).crossingsPerSecond / 2.0f, 250.0f);
 }
