@@ -73,7 +73,7 @@ public:
                                 const std::vector<Vec2>& entries);
     static constexpr float kMinThreatSpeed = 1.0f;
     // Enemies step out of their entries at any moment: a drop nearer one than this is let lie.
-    static constexpr float kEntryKeepOut = 3.0f;
+    static constexpr float kEntryKeepOut = 2.0f;
 
     MatchBot(World& world, BotSkill skill, uint64_t seed);
 
