@@ -66,13 +66,14 @@ public:
     // A path longer than the straight line by more than this goes round something.
     static constexpr float kDetourSlack = 0.6f;
     // Whether the trip is worth making: the drop outlives it, lies clear of the places enemies have
-    // been seen coming in (`entries`), and, unless the shield outlasts the trip, no threat closing
-    // on the way at its watched speed (at least kMinThreatSpeed) can come within the clearance of
-    // the hero.
+    // been seen coming in (`entries`), and, unless the shield outlasts the trip, no threat walking at
+    // the hero at its watched speed (at least kMinThreatSpeed) comes within the clearance of it on
+    // the way or while it stands on the drop.
     static bool IsWorthFetching(const Trip& trip, const std::vector<Threat>& threats,
                                 const std::vector<Vec2>& entries);
     static constexpr float kMinThreatSpeed = 1.0f;
-    // Enemies step out of their entries at any moment: a drop nearer one than this is let lie.
+    // Enemies step out of their entries at any moment: a drop nearer one than this is let lie, unless
+    // the hero already stands nearer that entry than the drop does.
     static constexpr float kEntryKeepOut = 2.0f;
 
     MatchBot(World& world, BotSkill skill, uint64_t seed);
