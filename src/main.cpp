@@ -8,6 +8,7 @@
 #include "content/SceneCatalog.h"
 #include "content/scenes/Map1Scene.h"
 #include "content/weapons/RosterStock.h"
+#include "menu/SettingsOptions.h"
 #include "menu/save/SaveDump.h"
 #include "menu/save/SaveReport.h"
 #include "platform/app/GameRunner.h"
@@ -86,7 +87,11 @@ int main(int argc, char** argv) {
                     dw::Map1Scene::BuildForRoster(sw);
                 });
             }
-            if (bot.on) w.AddSystem(std::make_unique<dw::MatchBot>(w, bot.skill, bot.seed));
+            if (bot.on) {
+                // The bot plays with the usual controls and no aim assist, whatever the player stored.
+                dw::SettingsOptions::IgnoreStored(true);
+                w.AddSystem(std::make_unique<dw::MatchBot>(w, bot.skill, bot.seed));
+            }
         });
     if (bot.help) {
         std::fputs(

@@ -3,6 +3,8 @@
 
 #include "match/InGameProgress.h"
 #include "match/Tags.h"
+#include "menu/OptionsApplier.h"
+#include "menu/SettingsOptions.h"
 #include "platform/core/World.h"
 
 namespace dw {
@@ -20,6 +22,8 @@ InGameProgress* FindIn(const Scene& scene) {
 InGameProgress* ProgressRecord::Ensure(World& world) {
     if (InGameProgress* p = FindIn(world.PersistentScene())) return p;
     if (InGameProgress* p = FindIn(world.ActiveScene())) return p;
+    // Once per launch: the stored volume, bindings and vsync take effect, menu or map alike.
+    OptionsApplier::Apply(world, SettingsOptions::Read());
     GameObject* o = world.CreateObject("Progress");
     o->tag = tags::kProgress;
     return o->AddComponent<InGameProgress>();

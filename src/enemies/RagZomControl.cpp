@@ -4,6 +4,7 @@
 #include "match/GameLogic.h"
 #include "match/MyObjectPool.h"
 #include "match/Tags.h"
+#include "menu/SettingsOptions.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -28,6 +29,7 @@ namespace dw {
 
 void RagZomControl::OnCreate() {
     if (GameObject* gc = world().FindWithTag(tags::kGameController)) logic = gc->GetComponent<GameLogic>();
+    colourSafeBars = SettingsOptions::Read().colourSafe;
     MakeHealthBar();
     if (mesh) {
         rend = mesh->gameObject().GetComponentInChildren<MeshRenderer>(true);
@@ -258,10 +260,8 @@ void RagZomControl::BombNow() {
 
 // ---- hits and death ----------------------------------------------------------------------
 
-Color RagZomControl::BarColor(float fill) {
-    if (fill > 0.66f) return {0, 1, 0, 1};
-    if (fill > 0.35f) return {1, 0.725f, 0, 1};
-    return {1, 0, 0, 1};
+Color RagZomControl::BarColor(float fill, bool colourSafe) {
+    return SettingsOptions::EnemyBarColor(colourSafe, fill);
 }
 
 void RagZomControl::TakeDamage(int damage_, const Vec3& point, float force_, float up_, bool countKill) {
@@ -270,7 +270,7 @@ void RagZomControl::TakeDamage(int damage_, const Vec3& point, float force_, flo
         const float fill = startHealth > 0.0f ? health / startHealth : 0.0f;
         if (Image* img = healthFill.Get()) {
             img->fillAmount = fill;
-            img->color = BarColor(fill);
+            img->color = BarColor(fill, colourSafeBars);
         }
         if (health < 1.0f) {
             if (Transform* bar = healthBar.Get()) bar->gameObject().SetActive(false);

@@ -41,11 +41,12 @@ public:
     // ---- designer values -----------------------------------------------------------------
     float startHealth = 100.0f;  // full health of the kind
     float health = 0.0f;
-    float damage = 20.0f;  // what the hero loses per touch
-    bool isDead = false;   // dead, or a bomber committed to exploding
-    bool handy = false;    // ragdoll skeleton active the whole life
-    int flySpeed = 0;      // upward force of the floating corpse, drawn on creation
-    Ref<GameLogic> logic;  // the driver on the object tagged "GameController"
+    float damage = 20.0f;         // what the hero loses per touch
+    bool isDead = false;          // dead, or a bomber committed to exploding
+    bool handy = false;           // ragdoll skeleton active the whole life
+    int flySpeed = 0;             // upward force of the floating corpse, drawn on creation
+    Ref<GameLogic> logic;         // the driver on the object tagged "GameController"
+    bool colourSafeBars = false;  // the player's colour-safe palette, read on creation
     bool IsShooter = false, IsBomber = false, IsGiant = false;
     bool startShoot = false;           // kept for the kinds' tables; no behaviour reads it
     Transform* shootLoc = nullptr;     // muzzle of a shooter
@@ -113,8 +114,9 @@ public:
     void HealthFader();
     void Explosion(const Vec3& point_, float force_, float up_);
 
-    // The bar colour for a fill amount: green above 0.66, amber above 0.35, red otherwise.
-    static Color BarColor(float fill);
+    // The bar colour for a fill amount: green above 0.66, amber above 0.35, red otherwise; the
+    // colour-safe palette swaps them for blue, yellow and reddish purple.
+    static Color BarColor(float fill, bool colourSafe = false);
 
 private:
     float DistanceToPlayer() const;

@@ -9,11 +9,11 @@
 #include "BuildSettings.h"
 #include "match/InGameProgress.h"
 #include "match/Tags.h"
+#include "menu/OptionsApplier.h"
 #include "menu/save/PrefKeys.h"
 #include "menu/save/StoredSettings.h"
 #include "menu/save/StoredStats.h"
 #include "platform/app/Application.h"
-#include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/World.h"
@@ -211,7 +211,7 @@ void Settings::OpenPlayStore() {
 // ---- comfort and accessibility options ---------------------------------------------------------
 
 void Settings::ApplyOptions() {
-    AudioListener::volume = static_cast<float>(options.soundVolume) / SettingsOptions::kVolumeMax;
+    OptionsApplier::Apply(world(), options);
 }
 
 void Settings::UpdateOptionsUI() {
@@ -260,12 +260,14 @@ void Settings::FullScreenToggle() {
 void Settings::VsyncToggle() {
     options.vsync = !options.vsync;
     Prefs::SetInt(optionkeys::kVsync, options.vsync ? 1 : 0);
+    ApplyOptions();
     UpdateOptionsUI();
 }
 
 void Settings::SouthpawToggle() {
     options.southpaw = !options.southpaw;
     Prefs::SetInt(optionkeys::kSouthpaw, options.southpaw ? 1 : 0);
+    ApplyOptions();
     UpdateOptionsUI();
 }
 
@@ -309,6 +311,7 @@ void Settings::ResetBindings() {
     options.ResetBindings();
     rebindKey_ = rebindPad_ = GameAction::Count;
     options.Write();
+    ApplyOptions();
     UpdateOptionsUI();
 }
 
@@ -325,6 +328,7 @@ void Settings::OnFrame() {
             options.BindKey(rebindKey_, key);
             rebindKey_ = GameAction::Count;
             options.Write();
+            ApplyOptions();
             UpdateOptionsUI();
             return;
         }
@@ -338,6 +342,7 @@ void Settings::OnFrame() {
             options.BindPad(rebindPad_, button);
             rebindPad_ = GameAction::Count;
             options.Write();
+            ApplyOptions();
             UpdateOptionsUI();
             return;
         }

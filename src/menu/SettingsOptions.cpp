@@ -41,16 +41,32 @@ bool KnownPad(int b) {
 }  // namespace
 
 std::array<KeyCode, kGameActionCount> SettingsOptions::DefaultKeys() {
-    return {KeyCode::W, KeyCode::S, KeyCode::A, KeyCode::D, KeyCode::R, KeyCode::Escape};
+    return InputBindings::DefaultKeys();
 }
 
 std::array<GamepadButton, kGameActionCount> SettingsOptions::DefaultPad() {
-    return {GamepadButton::DpadUp,    GamepadButton::DpadDown, GamepadButton::DpadLeft,
-            GamepadButton::DpadRight, GamepadButton::West,     GamepadButton::Start};
+    return InputBindings::DefaultPad();
+}
+
+InputBindings SettingsOptions::Bindings() const {
+    InputBindings b;
+    b.keys = keys;
+    b.pad = pad;
+    b.swapSticks = southpaw;
+    return b;
+}
+
+namespace {
+bool gIgnoreStored = false;
+}  // namespace
+
+void SettingsOptions::IgnoreStored(bool ignore) {
+    gIgnoreStored = ignore;
 }
 
 SettingsOptions SettingsOptions::Read() {
     SettingsOptions o;
+    if (gIgnoreStored) return o;
     o.musicVolume = Clamped(optionkeys::kMusicVolume, o.musicVolume, 0, kVolumeMax);
     o.soundVolume = Clamped(optionkeys::kSoundVolume, o.soundVolume, 0, kVolumeMax);
     o.fullScreen = Switch(optionkeys::kFullScreen, o.fullScreen);
@@ -129,6 +145,8 @@ const char* SettingsOptions::ActionName(GameAction a) {
             return "Reload";
         case GameAction::Pause:
             return "Pause";
+        case GameAction::Fire:
+            return "Fire";
         case GameAction::Count:
             break;
     }
@@ -161,8 +179,18 @@ Color SettingsOptions::HealthBarColor(bool colourSafe) {
     return colourSafe ? Color{0.0f, 0.45f, 0.85f, 1} : Color{0.85f, 0.15f, 0.15f, 1};
 }
 
-Color SettingsOptions::PowerBarColor(bool colourSafe) {
-    return colourSafe ? Color{0.95f, 0.6f, 0.0f, 1} : Color{0.95f, 0.8f, 0.2f, 1};
+Color SettingsOptions::EnemyBarColor(bool colourSafe, float fill) {
+    if (fill > 0.66f) return colourSafe ? Color{0.0f, 0.45f, 0.85f, 1} : Color{0, 1, 0, 1};
+    if (fill > 0.35f) return colourSafe ? Color{0.95f, 0.9f, 0.25f, 1} : Color{1, 0.725f, 0, 1};
+    return colourSafe ? Color{0.8f, 0.47f, 0.65f, 1} : Color{1, 0, 0, 1};
+}
+
+Color SettingsOptions::PowerBarColor(bool colourSafe, int bar) {
+    static constexpr Color kUsual[] = {{0.95f, 0.8f, 0.2f, 1}, {0.4f, 0.7f, 1.0f, 1}, {0.4f, 1.0f, 0.8f, 1}};
+    static constexpr Color kSafe[] = {
+        {0.9f, 0.6f, 0.0f, 1}, {0.35f, 0.7f, 0.9f, 1}, {0.95f, 0.95f, 0.95f, 1}};
+    const int i = bar < 0 ? 0 : bar > 2 ? 2 : bar;
+    return colourSafe ? kSafe[i] : kUsual[i];
 }
 
 }  // namespace dw

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/core/Color.h"
+#include "platform/input/InputBindings.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/KeyCode.h"
 
@@ -26,8 +27,8 @@ inline constexpr const char* kPadPrefix = "dw.pad.";         // + action name: a
 }  // namespace optionkeys
 
 // The actions a player can rebind.
-enum class GameAction : uint8_t { MoveUp, MoveDown, MoveLeft, MoveRight, Reload, Pause, Count };
-inline constexpr int kGameActionCount = static_cast<int>(GameAction::Count);
+using GameAction = InputAction;
+inline constexpr int kGameActionCount = kInputActionCount;
 
 class SettingsOptions {
 public:
@@ -50,6 +51,9 @@ public:
     // out of its range is brought into it; a key or button outside the known set, or bindings in
     // which two actions share one key (or button), give the default bindings.
     static SettingsOptions Read();
+    // While set, Read gives the defaults whatever is stored (a bot run plays with the usual
+    // controls); what the player stored stays untouched.
+    static void IgnoreStored(bool ignore);
     // Stores every option in one write of the preference file.
     void Write() const;
 
@@ -61,6 +65,8 @@ public:
 
     KeyCode KeyFor(GameAction a) const { return keys[static_cast<size_t>(a)]; }
     GamepadButton PadFor(GameAction a) const { return pad[static_cast<size_t>(a)]; }
+    // What the input system reads: the bindings and the swapped sticks.
+    InputBindings Bindings() const;
 
     static std::array<KeyCode, kGameActionCount> DefaultKeys();
     static std::array<GamepadButton, kGameActionCount> DefaultPad();
@@ -68,10 +74,14 @@ public:
     static const char* KeyName(KeyCode k);        // "W", "Esc", "F5", "?" for none
     static const char* PadName(GamepadButton b);  // "A", "Start", "D-pad up", ...
 
-    // Bar colours for the HUD: the usual red health and yellow power-up bars, or a blue and orange
-    // pair that stays apart for red-green colour blindness.
+    // Bar colours: the hero's health bar (usually red, colour-safe blue), an enemy's bar by its fill
+    // 0..1 (usually green above 0.66, amber above 0.35, else red; colour-safe blue, yellow and
+    // reddish purple, which stay apart for red-green colour blindness) and the power-up bar of
+    // `bar` 0 speed, 1 slow motion, 2 shield (usually yellow, light blue, aqua; colour-safe orange,
+    // sky blue, white).
     static Color HealthBarColor(bool colourSafe);
-    static Color PowerBarColor(bool colourSafe);
+    static Color EnemyBarColor(bool colourSafe, float fill);
+    static Color PowerBarColor(bool colourSafe, int bar);
 };
 
 }  // namespace dw

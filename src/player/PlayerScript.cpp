@@ -12,6 +12,7 @@
 #include "match/InGameProgress.h"
 #include "match/PowUI.h"
 #include "match/Tags.h"
+#include "menu/SettingsOptions.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -100,6 +101,10 @@ void PlayerScript::OnFirstFrame() {
     uiAnim = OnTagged<Animator>(w, tags::kUI);
     powUIManager = OnTagged<PowUI>(w, tags::kUI);
     coinCount = OnTagged<Text>(w, tags::kCoinCounter);
+    // 7. The player's aim assist; the pools the assist reuses.
+    aimAssist = static_cast<float>(SettingsOptions::Read().aimAssist);
+    assistHits_.reserve(64);
+    assistTargets_.reserve(64);
     HeroRecord::Enter(health);
     PickupRecord::Enter();
 }
@@ -181,8 +186,13 @@ void PlayerScript::Rotate() {
         b = Input::GetAxis("Vertical");
         if (FollowCam* f = fcam.Get()) f->FovZoomIn();
     }
-    const float yaw = std::atan2(a, b) * kRadToDeg;
+    float yaw = std::atan2(a, b) * kRadToDeg;
     if (yaw == 0.0f) return;  // at rest, and exactly straight up: the rotation stays
+    if (FireHeld() && aimAssist > 0.0f) {
+        const Vec3 from = transform().Position();
+        AimAssist::Gather(from, assistHits_, assistTargets_);
+        yaw = AimAssist::Yaw(from, yaw, aimAssist, assistTargets_.data(), assistTargets_.size());
+    }
     const Vec3 e = transform().EulerAngles();
     const Quat target = EulerToQuat({e.x, yaw, e.z});
     transform().SetRotation(

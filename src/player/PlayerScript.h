@@ -7,6 +7,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "player/AimAssist.h"
 
 namespace dw {
 
@@ -15,6 +16,7 @@ class AudioSource;
 class Camera;
 class CapsuleCollider;
 class CoinScript;
+class Collider;
 class FireTouch;
 class FollowCam;
 class GameLogic;
@@ -74,6 +76,7 @@ public:
     float triggerTime = 0.0f;  // contact time with zombies, shared by all of them
     float hitTime = 0.6f;      // contact time needed before the next bite
     Ref<GameObject> gun;       // the special gun held, if any
+    float aimAssist = 0.0f;    // cone half-angle in degrees, 0..20 (the player's setting); 0: none
 
     static constexpr float kBiteFirst = 0.6f, kBiteRepeat = 1.25f, kBiteAgain = 0.45f;
     static constexpr float kRunExtra = 0.8f;
@@ -123,7 +126,9 @@ private:
     void PickUp(CoinScript& coin);
     // A zombie is counted once per step: by the first capsule on its own object.
     static bool CountsForZombie(const Collider& other);
-    Ref<Camera> mainCamera_;  // the camera the mouse aim is measured on
+    Ref<Camera> mainCamera_;             // the camera the mouse aim is measured on
+    std::vector<Collider*> assistHits_;  // reused by the aim assist's overlap query
+    std::vector<AimAssist::Target> assistTargets_;
     char healthBuf_[16] = {};
 };
 

@@ -94,7 +94,7 @@ void WeaponControl::OnFrame() {
 
 bool WeaponControl::Held() const {
     const FireTouch* f = fireButton.Get();
-    return (f && f->touched) || Input::GetKey(KeyCode::Space);
+    return (f && f->touched) || Input::GetAction(InputAction::Fire);
 }
 
 void WeaponControl::Shoot() {

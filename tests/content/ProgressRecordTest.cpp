@@ -6,8 +6,13 @@
 #include "content/ProgressRecord.h"
 #include "match/InGameProgress.h"
 #include "match/Tags.h"
+#include "menu/SettingsOptions.h"
 #include "menu/save/PrefKeys.h"
+#include "platform/app/Application.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Ref.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "support/TestWorld.h"
 
 namespace dw::test {
@@ -54,6 +59,33 @@ TEST(ProgressRecord, EnsureOutsideABuilderReturnsTheLiveRecord) {
     EXPECT_EQ(a, b);
     EXPECT_EQ(Records(tw).size(), 1u);
     EXPECT_EQ(&a->gameObject().scene(), &tw->PersistentScene());
+}
+
+TEST(ProgressRecord, ALaunchStraightIntoAMapPlaysWithTheStoredVolumeBindingsAndVsync) {
+    TestWorld tw;
+    InputSystem* input = tw->AddSystem(std::make_unique<InputSystem>());
+    SettingsOptions o;
+    o.soundVolume = 30;
+    o.vsync = false;
+    o.southpaw = true;
+    o.BindKey(GameAction::MoveUp, KeyCode::I);
+    o.Write();
+    tw->RegisterScene(4, "a map", [](World& w) { ProgressRecord::Ensure(w); });
+    tw->LoadScene(4);
+    tw.Frame();
+    EXPECT_FLOAT_EQ(AudioListener::volume, 0.3f);
+    EXPECT_FALSE(Application::VsyncRequested());
+    input->PushKey(KeyCode::I, true);
+    input->PushGamepadAxis(GamepadAxis::RightX, 1.0f);
+    tw.Frame();
+    EXPECT_EQ(Input::GetAxis("Vertical"), 1.0f) << "the rebound key moves";
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 1.0f) << "the right pad stick moves";
+    input->PushKey(KeyCode::I, false);
+    input->PushKey(KeyCode::W, true);
+    tw.Frame();
+    EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f) << "W no longer does";
+    AudioListener::volume = 1.0f;
+    Application::SetVsync(true);
 }
 
 }  // namespace

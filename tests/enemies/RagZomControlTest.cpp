@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "enemies/ZombieFixture.h"
+#include "menu/SettingsOptions.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -140,6 +141,24 @@ TEST(RagZomControl, BarColourBordersAndHalfHealthInEndless) {
     EXPECT_FLOAT_EQ(e->health, 0.5f * e->startHealth);
     e->TakeDamage(1, {0, 0.4f, 0}, 50, 1, true);
     EXPECT_LE(e->healthFill->fillAmount, 0.5f) << "the bar measures against the kind's full health";
+}
+
+TEST(RagZomControl, TheColourSafePaletteRecoloursTheBarAPlayerSeesAfterAHit) {
+    for (const bool safe : {false, true}) {
+        SCOPED_TRACE(safe ? "colour-safe" : "usual");
+        ZombieWorld zw;
+        zw.world().prefs().SetInt(optionkeys::kColourSafe, safe ? 1 : 0);
+        RagZomControl* z = zw.Spawn("simple", {0, 0, 0});  // made after the setting: reads it on creation
+        z->startHealth = z->health = 100;
+        z->TakeDamage(10, {0, 0.4f, 0}, 50, 1, true);
+        EXPECT_EQ(z->healthFill->color, SettingsOptions::EnemyBarColor(safe, 0.9f));
+        z->TakeDamage(50, {0, 0.4f, 0}, 50, 1, true);
+        EXPECT_EQ(z->healthFill->color, SettingsOptions::EnemyBarColor(safe, 0.4f));
+        z->TakeDamage(30, {0, 0.4f, 0}, 50, 1, true);
+        EXPECT_EQ(z->healthFill->color, SettingsOptions::EnemyBarColor(safe, 0.1f));
+    }
+    EXPECT_EQ(SettingsOptions::EnemyBarColor(false, 0.9f), Color(0, 1, 0, 1)) << "the usual bar is green";
+    EXPECT_FALSE(SettingsOptions::EnemyBarColor(true, 0.9f) == Color(0, 1, 0, 1));
 }
 
 TEST(RagZomControl, HitFlashesWhiteAndShowsTheBarForTwoSeconds) {

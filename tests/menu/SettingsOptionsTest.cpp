@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "match/InGameProgress.h"
 #include "match/Tags.h"
+#include "menu/MusicVolume.h"
 #include "menu/Settings.h"
 #include "menu/SettingsOptions.h"
 #include "menu/save/PrefKeys.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -131,10 +135,55 @@ TEST(SettingsOptions, TheOptionsKeysLeaveTheRecordsAndSwitchesAlone) {
 TEST(SettingsOptions, TheColourSafeBarsDifferFromTheUsualOnesAndFromEachOther) {
     const Color usualHealth = SettingsOptions::HealthBarColor(false),
                 safeHealth = SettingsOptions::HealthBarColor(true);
-    const Color safePower = SettingsOptions::PowerBarColor(true);
     EXPECT_FALSE(usualHealth == safeHealth);
-    // The safe pair is told apart by blue against no blue, which red-green colour blindness keeps.
-    EXPECT_GT(safeHealth.b - safePower.b, 0.5f);
+    // Each enemy-bar step and each power-up bar changes with the palette, and the safe steps are
+    // told apart by brightness and blue, which red-green colour blindness keeps.
+    for (float fill : {1.0f, 0.5f, 0.2f})
+        EXPECT_FALSE(SettingsOptions::EnemyBarColor(false, fill) ==
+                     SettingsOptions::EnemyBarColor(true, fill))
+            << fill;
+    for (int bar = 0; bar < 3; ++bar)
+        EXPECT_FALSE(SettingsOptions::PowerBarColor(false, bar) == SettingsOptions::PowerBarColor(true, bar))
+            << bar;
+    const Color high = SettingsOptions::EnemyBarColor(true, 1.0f),
+                mid = SettingsOptions::EnemyBarColor(true, 0.5f),
+                low = SettingsOptions::EnemyBarColor(true, 0.2f);
+    EXPECT_GT(high.b - mid.b, 0.5f);
+    EXPECT_GT(mid.r + mid.g - (low.r + low.g), 0.5f);
+    EXPECT_GT(low.r - high.r, 0.5f);
+}
+
+TEST(SettingsOptions, EnemyBarStepsKeepTheirBordersInBothPalettes) {
+    for (bool safe : {false, true}) {
+        SCOPED_TRACE(safe ? "colour-safe" : "usual");
+        EXPECT_TRUE(SettingsOptions::EnemyBarColor(safe, 0.67f) ==
+                    SettingsOptions::EnemyBarColor(safe, 1.0f));
+        EXPECT_FALSE(SettingsOptions::EnemyBarColor(safe, 0.66f) ==
+                     SettingsOptions::EnemyBarColor(safe, 0.67f));
+        EXPECT_TRUE(SettingsOptions::EnemyBarColor(safe, 0.36f) ==
+                    SettingsOptions::EnemyBarColor(safe, 0.66f));
+        EXPECT_FALSE(SettingsOptions::EnemyBarColor(safe, 0.35f) ==
+                     SettingsOptions::EnemyBarColor(safe, 0.36f));
+    }
+}
+
+TEST(SettingsOptions, ABotRunReadsTheDefaultsAndLeavesTheStoredOptionsAlone) {
+    TestWorld tw;
+    SettingsOptions stored;
+    stored.southpaw = true;
+    stored.aimAssist = 15;
+    stored.BindKey(GameAction::MoveUp, KeyCode::I);
+    stored.Write();
+    SettingsOptions::IgnoreStored(true);
+    const SettingsOptions bot = SettingsOptions::Read();
+    SettingsOptions::IgnoreStored(false);
+    EXPECT_FALSE(bot.southpaw);
+    EXPECT_EQ(bot.aimAssist, 0);
+    EXPECT_EQ(bot.KeyFor(GameAction::MoveUp), KeyCode::W);
+    const SettingsOptions player = SettingsOptions::Read();
+    EXPECT_TRUE(player.southpaw);
+    EXPECT_EQ(player.aimAssist, 15);
+    EXPECT_EQ(player.KeyFor(GameAction::MoveUp), KeyCode::I);
 }
 
 // The panel's side: what a change does and that it is stored at once.
@@ -257,6 +306,62 @@ TEST(SettingsOptions, WindowedModeAppliesTheChosenResolutionInAWindow) {
     EXPECT_EQ(p.tw->prefs().GetInt(optionkeys::kFullScreen), 0);
     p.s->FullScreenToggle();
     EXPECT_TRUE(Application::IsFullScreen());
+}
+
+TEST(SettingsOptions, TheVsyncSwitchReachesTheWindowAtOnce) {
+    OptionsPanel p;
+    std::vector<bool> asked;
+    Application::SetVsyncHandler([&asked](bool on) { asked.push_back(on); });
+    p.s->VsyncToggle();
+    p.s->VsyncToggle();
+    Application::SetVsyncHandler(nullptr);
+    EXPECT_EQ(asked, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(Application::VsyncRequested());
+}
+
+TEST(SettingsOptions, SwappingTheSticksAndRebindingAKeyActAtOnce) {
+    OptionsPanel p;
+    p.s->SouthpawToggle();
+    p.input->PushGamepadAxis(GamepadAxis::RightX, -1.0f);
+    p.tw.Frame();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), -1.0f) << "the right pad stick moves";
+    p.input->PushGamepadAxis(GamepadAxis::RightX, 0.0f);
+
+    p.s->StartKeyRebind(static_cast<int>(GameAction::MoveLeft));
+    p.Key(KeyCode::J);
+    p.input->PushKey(KeyCode::J, true);
+    p.tw.Frame();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), -1.0f) << "the new key moves";
+    p.input->PushKey(KeyCode::J, false);
+    p.input->PushKey(KeyCode::A, true);
+    p.tw.Frame();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f) << "the old one no longer does";
+    p.input->PushKey(KeyCode::A, false);
+
+    p.s->ResetBindings();
+    p.input->PushKey(KeyCode::A, true);
+    p.tw.Frame();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), -1.0f) << "reset: A moves again";
+}
+
+TEST(SettingsOptions, TheMusicPlaysAtTheStoredMusicVolume) {
+    struct Case {
+        int stored;
+        float volume;  // of a source whose full volume is 0.5
+    } cases[] = {{100, 0.5f}, {80, 0.4f}, {0, 0.0f}, {-5, 0.0f}, {150, 0.5f}};
+    for (const Case& c : cases) {
+        TestWorld tw;
+        tw->prefs().SetInt(optionkeys::kMusicVolume, c.stored);
+        GameObject* o = tw.Make("Music");
+        AudioSource* music = o->AddComponent<AudioSource>();
+        music->volume = 0.5f;
+        o->AddComponent<MusicVolume>()->fullVolume = 0.5f;
+        tw.Frame();
+        EXPECT_FLOAT_EQ(music->volume, c.volume) << c.stored;
+    }
+    TestWorld fresh;
+    EXPECT_FLOAT_EQ(MusicVolume::VolumeFor(0.5f, SettingsOptions::Read().musicVolume), 0.4f)
+        << "a first launch plays the music at 80 %";
 }
 
 }  // namespace

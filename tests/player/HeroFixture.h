@@ -3,6 +3,7 @@
 // progress record and the roster; scene 5 is an empty stand-in for the results.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "content/audio/SoundSet.h"
@@ -43,7 +44,10 @@ class HeroWorld {
 public:
     static constexpr float kWallX = 3.0f;  // a wall's face east of the hero, which starts at the origin
 
-    explicit HeroWorld(float frameTime = 0.02f) : tw_({}, frameTime) {
+    // `beforeLoad` runs before the scene is built, e.g. to store the player's options.
+    explicit HeroWorld(float frameTime = 0.02f, const std::function<void(World&)>& beforeLoad = {})
+        : tw_({}, frameTime) {
+        if (beforeLoad) beforeLoad(tw_.world());
         PhysicsSystem::Install(tw_.world());
         Physics::SetGravity({0, -9.81f, 0});
         input = tw_->AddSystem(std::make_unique<InputSystem>());

@@ -317,6 +317,23 @@ TEST(WeaponControlMagazine, TheSpaceKeyFiresLikeTheFireStick) {
     }
 }
 
+TEST(WeaponControlMagazine, AReboundFireKeyFiresAndSpaceNoLongerDoes) {
+    struct Case {
+        KeyCode fireKey, held;
+        bool fires;
+    } cases[] = {{KeyCode::F, KeyCode::F, true}, {KeyCode::F, KeyCode::Space, false}};
+    for (const Case& c : cases) {
+        GunWorld gw;
+        WeaponControl* g = gw.Gun([](WeaponControl& w) { w.rateOfFire = 0.1f; });
+        InputBindings b;
+        b.keys[static_cast<size_t>(InputAction::Fire)] = c.fireKey;
+        gw.input->SetBindings(b);
+        gw.input->PushKey(c.held, true);
+        gw.Seconds(0.3);
+        EXPECT_EQ(GunWorld::InFlight(*g) > 0, c.fires) << static_cast<int>(c.held);
+    }
+}
+
 TEST(WeaponControlAim, TheGunInTheHandTurnsToTheHerosAimAndStopsWhileHurt) {
     GunWorld gw;
     gw.world().FindWithTag(tags::kAimer)->AddComponent<AimPointer>();

@@ -246,6 +246,46 @@ ClipRef Click(int rate) {
     return s.Normalize(0.6f).ToClip("Click");
 }
 
+// The menu's other buttons: a lower falling click for back, a short high tick for next and previous,
+// and a rising two-note chime for the special (buy and select) buttons.
+ClipRef ClickBack(int rate) {
+    Synth s(0.07f, rate, 3u);
+    s.Add(Tone{Wave::Sine, 0.0f, 0.07f, 1100.0f, 650.0f, 0.8f, {0.0005f, 0.0f, 0.012f}, 0, 0, 0});
+    s.Add(Noise{0.0f, 0.01f, 0.25f, {0.0f, 0.0f, 0.002f}, 0.0f, 0.0f, 3000.0f, 0.0f, 0.0f});
+    return s.Normalize(0.6f).ToClip("ClickBack");
+}
+
+ClipRef ClickNext(int rate) {
+    Synth s(0.03f, rate, 4u);
+    s.Add(Tone{Wave::Triangle, 0.0f, 0.03f, 2600.0f, 2400.0f, 0.8f, {0.0003f, 0.0f, 0.005f}, 0, 0, 0});
+    return s.Normalize(0.55f).ToClip("ClickNext");
+}
+
+ClipRef ClickSpecial(int rate) {
+    Synth s(0.32f, rate, 5u);
+    s.Add(Tone{Wave::Triangle,
+               0.0f,
+               0.14f,
+               Synth::NoteHz(76),
+               Synth::NoteHz(76),
+               0.6f,
+               {0.002f, 0.0f, 0.05f},
+               0,
+               0,
+               0});
+    s.Add(Tone{Wave::Triangle,
+               0.1f,
+               0.22f,
+               Synth::NoteHz(83),
+               Synth::NoteHz(83),
+               0.7f,
+               {0.002f, 0.0f, 0.1f},
+               0,
+               0,
+               0});
+    return s.Normalize(0.7f).ToClip("ClickSpecial");
+}
+
 // A low, wavering "uhhhh" through the nose: a buzzing saw with vibrato, dark filter, breath.
 ClipRef ZombieGroan(int rate) {
     Synth s(1.5f, rate, 41u);
@@ -325,6 +365,9 @@ SoundSet SoundSet::Build(int rate) {
                   Cheer(rate),
                   Jingle(rate),
                   Click(rate),
+                  ClickBack(rate),
+                  ClickNext(rate),
+                  ClickSpecial(rate),
                   ZombieGroan(rate),
                   MusicLoop(rate),
                   AmbientLoop(rate),

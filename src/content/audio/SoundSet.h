@@ -12,9 +12,10 @@ class SoundSet {
 public:
     // The names of the set, for scene builders (designer clip fields) and tools.
     static constexpr const char* kNames[] = {
-        "ShotSmall", "ShotMid",     "ShotHeavy",  "Explosion",  "Footstep1",  "Footstep2",  "Hit",
-        "Squish",    "Punch",       "Coin",       "Cheer",      "Jingle",     "Click",      "ZombieGroan",
-        "MusicLoop", "AmbientLoop", "ZombieDie1", "ZombieDie2", "ZombieDie3", "ZombieDie4", "DeathCry"};
+        "ShotSmall",   "ShotMid",    "ShotHeavy",  "Explosion",    "Footstep1",   "Footstep2",
+        "Hit",         "Squish",     "Punch",      "Coin",         "Cheer",       "Jingle",
+        "Click",       "ClickBack",  "ClickNext",  "ClickSpecial", "ZombieGroan", "MusicLoop",
+        "AmbientLoop", "ZombieDie1", "ZombieDie2", "ZombieDie3",   "ZombieDie4",  "DeathCry"};
 
     // The shared set, synthesised on first use (a few tens of milliseconds).
     static const SoundSet& Game();

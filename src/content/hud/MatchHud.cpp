@@ -4,12 +4,15 @@
 
 #include <memory>
 
+#include "content/hud/ActionButton.h"
+#include "content/hud/HudScaler.h"
 #include "content/hud/PauseMenuButton.h"
 #include "content/menu/MenuWidgets.h"
 #include "content/tex/TextureFactory.h"
 #include "match/PMenu.h"
 #include "match/PowUI.h"
 #include "match/Tags.h"
+#include "menu/SettingsOptions.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -162,12 +165,14 @@ std::shared_ptr<const AnimatorController> HudController() {
 }  // namespace
 
 MatchHud MatchHud::Build(World& w, bool endless) {
+    const SettingsOptions options = SettingsOptions::Read();
     const TextureRef disc = TextureFactory::Disc("HudDisc", 128, 0.0f);
     const TextureRef ring = TextureFactory::Disc("HudRing", 256, 0.1f);
     MatchHud h;
     h.canvas = w.CreateObject("HUD");
     h.canvas->AddComponent<RectTransform>();
     h.canvas->AddComponent<Canvas>();
+    h.canvas->AddComponent<HudScaler>()->percent = options.hudScale;
     // Everything the pause hides; the "UI" object (banners, power-up bars, pause panel) stays.
     h.controls = w.CreateObject("Controls", h.canvas);
     h.controls->AddComponent<RectTransform>()->Stretch();
@@ -177,8 +182,8 @@ MatchHud MatchHud::Build(World& w, bool endless) {
     h.blood = Fill(w, "DamageOverlay", c, {0.75f, 0.0f, 0.0f, 0.0f});
 
     // Top left: health bar with its text, the coins of the match, the survival time in endless mode.
-    Slider* health =
-        Bar(w, "HealthSlider", c, {0, 1}, {0, 1}, {20, -18}, {230, 30}, {0.85f, 0.15f, 0.15f, 1}, 100);
+    Slider* health = Bar(w, "HealthSlider", c, {0, 1}, {0, 1}, {20, -18}, {230, 30},
+                         SettingsOptions::HealthBarColor(options.colourSafe), 100);
     health->gameObject().tag = tags::kHealthSlider;
     MenuWidgets::Label(w, "HealthText", &health->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {230, 30},
                        "100/100", 20, TextAlign::MiddleCenter)
@@ -215,15 +220,18 @@ MatchHud MatchHud::Build(World& w, bool endless) {
     h.pause = RoundButton(w, "PauseButton", c, {1, 1}, {1, 1}, {-190, -16}, {64, 64}, "II", disc);
 
     // Bottom: the move stick left, the fire stick right with its loader bar, the bullet counter with
-    // its unlimited mark, and the reload button between them.
-    Stick(w, "MoveStick", tags::kMoveJ, c, {0, 0}, {145, 145}, JoystickRole::Move, disc, ring,
-          {0.55f, 0.8f, 1.0f, 0.8f});
-    GameObject* fire = Stick(w, "FireStick", tags::kFireJ, c, {1, 0}, {-145, 145}, JoystickRole::Aim, disc,
-                             ring, {1.0f, 0.45f, 0.35f, 0.8f});
+    // its unlimited mark, and the reload button between them; swapped sticks mirror the row.
+    const float moveSide = options.southpaw ? 1.0f : 0.0f, fireSide = 1.0f - moveSide;
+    const float fireInward = options.southpaw ? 1.0f : -1.0f;  // from the fire stick's corner inward
+    Stick(w, "MoveStick", tags::kMoveJ, c, {moveSide, 0}, {-fireInward * 145, 145}, JoystickRole::Move, disc,
+          ring, {0.55f, 0.8f, 1.0f, 0.8f});
+    GameObject* fire = Stick(w, "FireStick", tags::kFireJ, c, {fireSide, 0}, {fireInward * 145, 145},
+                             JoystickRole::Aim, disc, ring, {1.0f, 0.45f, 0.35f, 0.8f});
     Slider* loader =
         Bar(w, "BulletLoader", fire, {0.5f, 1}, {0.5f, 0}, {0, 8}, {120, 10}, {1, 0.9f, 0.4f, 1}, 100);
     loader->SetValue(0);
-    GameObject* count = MenuWidgets::Rect(w, "BulletCount", c, {1, 0}, {0.5f, 0.5f}, {-330, 200}, {96, 40});
+    GameObject* count = MenuWidgets::Rect(w, "BulletCount", c, {fireSide, 0}, {0.5f, 0.5f},
+                                          {fireInward * 330, 200}, {96, 40});
     Text* bullets = count->AddComponent<Text>();
     bullets->SetText("12");
     bullets->fontSize = 30;
@@ -238,12 +246,14 @@ MatchHud MatchHud::Build(World& w, bool endless) {
         loop->sprite = Sprite(ring);
     }
     unlimited->SetActive(false);
-    GameObject* reload = MenuWidgets::Rect(w, "ReloadButton", c, {1, 0}, {0.5f, 0.5f}, {-330, 120}, {84, 84});
+    GameObject* reload = MenuWidgets::Rect(w, "ReloadButton", c, {fireSide, 0}, {0.5f, 0.5f},
+                                           {fireInward * 330, 120}, {84, 84});
     reload->tag = tags::kReload;
     Image* rb = reload->AddComponent<Image>();
     rb->sprite = Sprite(disc);
     rb->color = {0.15f, 0.15f, 0.2f, 0.75f};
     h.reload = reload->AddComponent<Button>();
+    reload->AddComponent<ActionButton>()->action = InputAction::Reload;
     MenuWidgets::Label(w, "Label", reload, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84}, "R", 34,
                        TextAlign::MiddleCenter);
 
@@ -265,17 +275,18 @@ MatchHud MatchHud::Build(World& w, bool endless) {
     struct BarRow {
         const char* name;
         const char* label;
-        Color color;
         Ref<RectTransform> PowUI::*rect;
     };
-    const BarRow rows[] = {{"SpeedBar", "x2 SPEED", {0.95f, 0.8f, 0.2f, 1}, &PowUI::fastRect},
-                           {"SlowBar", "SLOW-MO", {0.4f, 0.7f, 1.0f, 1}, &PowUI::slowRect},
-                           {"ShieldBar", "SHIELD", {0.4f, 1.0f, 0.8f, 1}, &PowUI::shieldRect}};
+    const BarRow rows[] = {{"SpeedBar", "x2 SPEED", &PowUI::fastRect},
+                           {"SlowBar", "SLOW-MO", &PowUI::slowRect},
+                           {"ShieldBar", "SHIELD", &PowUI::shieldRect}};
+    int barIndex = 0;
     for (const BarRow& r : rows) {
         // 120 wide, the label on the bar: at the hidden x of -130 nothing of it is on screen.
         GameObject* holder = MenuWidgets::Rect(w, r.name, bars, {0, 1}, {0, 0.5f},
                                                {PowUI::kHiddenX, PowUI::kHiddenY}, {120, 24});
-        Bar(w, "Timer", holder, {0, 0.5f}, {0, 0.5f}, {0, 0}, {120, 24}, r.color, 100);
+        Bar(w, "Timer", holder, {0, 0.5f}, {0, 0.5f}, {0, 0}, {120, 24},
+            SettingsOptions::PowerBarColor(options.colourSafe, barIndex++), 100);
         MenuWidgets::Label(w, "Label", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 24}, r.label, 16,
                            TextAlign::MiddleCenter, {0.05f, 0.05f, 0.08f, 1});
         pow->*r.rect = holder->GetComponent<RectTransform>();

@@ -179,8 +179,8 @@ void BuildSettings(World& w, GameObject* panel, Settings* s) {
           kHeading);
     Label(w, "PadHead", panel, {kRightX + 495, RowY(4)}, {170, kRowStep}, "GAMEPAD", 20,
           TextAlign::MiddleCenter, kHeading);
-    static const char* const kActionLabels[kGameActionCount] = {"Move up",    "Move down", "Move left",
-                                                                "Move right", "Reload",    "Pause"};
+    static const char* const kActionLabels[kGameActionCount] = {
+        "Move up", "Move down", "Move left", "Move right", "Reload", "Pause", "Fire"};
     for (int i = 0; i < kGameActionCount; ++i) {
         const int row = 5 + i;
         Row(w, panel, kRightX, row, kActionLabels[i]);
@@ -193,7 +193,8 @@ void BuildSettings(World& w, GameObject* panel, Settings* s) {
         s->keyTexts[static_cast<size_t>(i)] = keyText;
         s->padTexts[static_cast<size_t>(i)] = padText;
     }
-    MakeButton(w, "ResetControls", panel, {kRightX + 410, RowY(11)}, {330, 36}, "Reset controls", kButton)
+    // Beside the column heads, so the rows of every action fit above the bottom bar.
+    MakeButton(w, "ResetControls", panel, {kRightX + 110, RowY(4)}, {210, 36}, "Reset controls", kButton)
         ->onClick.Bind(s, &Settings::ResetBindings);
 
     // Bottom bar: back and the one-time rate reward, with the balance it adds to.

@@ -7,7 +7,9 @@
 #include "content/heroes/HeroKinds.h"
 #include "content/menu/AnimatorPanels.h"
 #include "content/menu/LoadingScreen.h"
+#include "content/menu/MenuBursts.h"
 #include "content/menu/MenuCameraRig.h"
+#include "content/menu/MenuClicks.h"
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/SettingsPanel.h"
 #include "content/menu/ShopCatalog.h"
@@ -224,8 +226,7 @@ void MainMenuScene::Build(World& w) {
     Animator* canvasAnim = ui.canvas->AddComponent<Animator>();
     auto* menu = ui.canvas->AddComponent<MenuManager>();
     ui.canvas->AddComponent<AudioSource>();
-    auto* sounds = ui.canvas->AddComponent<UISound>();
-    (void)sounds;
+    ui.canvas->AddComponent<UISound>();
     menu->CanvasAnim = canvasAnim;
 
     GameObject* turntable = w.CreateObject("Turntable");
@@ -237,8 +238,9 @@ void MainMenuScene::Build(World& w) {
     shop->menuMan = menu;
     BuildTurntable(w, *shop);
     GameObject* burst = w.CreateObject("BagBurst");
+    burst->transform().SetEulerAngles({-90, 0, 0});  // the cone throws the coins upward
     auto* ps = burst->AddComponent<ParticleSystem>();
-    ps->playOnAwake = false;
+    MenuBursts::BagBurst(*ps);
     shop->bagPs = ps;
 
     // Top bar: coins, always shown.
@@ -391,6 +393,11 @@ void MainMenuScene::Build(World& w) {
 void MainMenuScene::ConnectSettingsAndVideos(World& w, GameObject* canvas, Button& settingsButton,
                                              Button& statsButton, MenuManager& menu, Light* sun) {
     GameObject* settingsObject = BuildSettingsPanel(w, canvas);
+    // Every button of the menu and of its settings panels clicks.
+    if (UISound* sounds = canvas ? canvas->GetComponent<UISound>() : nullptr) {
+        MenuClicks::Wire(*canvas, *sounds);
+        if (settingsObject) MenuClicks::Wire(*settingsObject, *sounds);
+    }
     if (Settings* settings = settingsObject ? settingsObject->GetComponent<Settings>() : nullptr) {
         settings->coinsCount = menu.coinsCount;
         settings->menuLight = sun;

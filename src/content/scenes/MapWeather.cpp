@@ -7,6 +7,7 @@
 #include "content/world/WeatherEffects.h"
 #include "content/world/WeatherRig.h"
 #include "match/GameLogic.h"
+#include "menu/MusicVolume.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/Light.h"
@@ -16,6 +17,7 @@ namespace dw {
 namespace {
 
 constexpr float kGroundY = GameLogic::kDropHeight;
+constexpr float kMusicVolume = 0.45f;  // at the player's 100 % music volume
 
 Light* DirectionalLight(World& w, const char* name, GameObject* parent, const Vec3& euler, const Color& c,
                         float intensity) {
@@ -72,7 +74,8 @@ void MapWeather::Build(World& w, const MapWeatherDesc& d) {
     rig->thunder = WeatherEffects::Lightning(w, kGroundY)->GetComponent<Light>();
     rig->thunderClap = MapSounds::Game().Get("Thunder");
     // Music unless the player turned it off; then the wind over the town.
-    rig->musicPlayer = Loop(w, "Music", SoundSet::Game().Get("MusicLoop"), 0.45f, true);
+    rig->musicPlayer = Loop(w, "Music", SoundSet::Game().Get("MusicLoop"), kMusicVolume, true);
+    rig->musicPlayer->gameObject().AddComponent<MusicVolume>()->fullVolume = kMusicVolume;
     rig->AmbAudio = Loop(w, "Ambience", SoundSet::Game().Get("AmbientLoop"), 0.6f, false);
     // Ambient colour of each time of day and the sky and fog that go with it; both day ambients
     // the maps have used are listed so either finds its sky.

@@ -8,6 +8,8 @@
 #include "content/Palette.h"
 #include "content/menu/AnimatorPanels.h"
 #include "content/menu/LoadingScreen.h"
+#include "content/menu/MenuBursts.h"
+#include "content/menu/MenuClicks.h"
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/PriceTags.h"
 #include "content/menu/ShopCatalog.h"
@@ -16,6 +18,7 @@
 #include "content/weapons/WeaponKinds.h"
 #include "match/Tags.h"
 #include "menu/UIControl.h"
+#include "menu/UISound.h"
 #include "menu/WPNCamControl.h"
 #include "menu/WeaponShopId.h"
 #include "platform/anim/Animator.h"
@@ -133,7 +136,7 @@ void WeaponShopScene::Build(World& w) {
     GameObject* sparks = w.CreateObject("LockBurst");
     GameObject* sparkFx = w.CreateObject("Fx", sparks);
     auto* ps = sparkFx->AddComponent<ParticleSystem>();
-    ps->playOnAwake = false;
+    MenuBursts::LockBurst(*ps);
     shop->LockPS = ps;
 
     UIControl* loading = LoadingScreen::Build(w);
@@ -191,6 +194,9 @@ void WeaponShopScene::Build(World& w) {
 
     auto* panels = canvas->AddComponent<AnimatorPanels>();
     panels->rules = {{anim, "Zoom", true, focus}, {anim, "Zoom", false, hint}};
+
+    canvas->AddComponent<AudioSource>();
+    MenuClicks::Wire(*canvas, *canvas->AddComponent<UISound>());
 }
 
 }  // namespace dw

@@ -21,6 +21,8 @@ struct AppState {
     bool hasDate = false;
     LocalDate date;
     Application::ResolutionHandler resolution;
+    bool vsync = true;
+    std::function<void(bool)> vsyncHandler;
     std::function<bool(const std::string&)> opener;
 };
 AppState& State() {
@@ -70,6 +72,17 @@ void Application::SetResolution(int width, int height, bool fullScreen) {
 
 void Application::SetResolutionHandler(ResolutionHandler handler) {
     State().resolution = std::move(handler);
+}
+
+void Application::SetVsync(bool on) {
+    State().vsync = on;
+    if (State().vsyncHandler) State().vsyncHandler(on);
+}
+bool Application::VsyncRequested() {
+    return State().vsync;
+}
+void Application::SetVsyncHandler(std::function<void(bool)> handler) {
+    State().vsyncHandler = std::move(handler);
 }
 void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {
     State().opener = std::move(opener);

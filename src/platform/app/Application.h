@@ -23,6 +23,10 @@ public:
     static bool IsFullScreen();
     // Asks the backend for a new resolution; headless it just records it.
     static void SetResolution(int width, int height, bool fullScreen);
+    // Waits for the display's refresh (or not) from the next frame on. The window backend applies it
+    // at once (a `--no-vsync` start keeps it off); headless it is only recorded.
+    static void SetVsync(bool on);
+    static bool VsyncRequested();
 
     // Opens an http(s) address with the desktop's opener, passed as one argument (never through a
     // shell). Anything that is not a plain http or https address is refused. Headless: logged only.
@@ -38,6 +42,7 @@ public:
     static void SetScreen(int width, int height, bool fullScreen);
     using ResolutionHandler = std::function<void(int, int, bool)>;
     static void SetResolutionHandler(ResolutionHandler handler);
+    static void SetVsyncHandler(std::function<void(bool)> handler);
     // Tests: record opened links instead of starting a program.
     static void SetUrlOpener(std::function<bool(const std::string&)> opener);
 };

@@ -27,6 +27,14 @@ bool Input::GetBackDown() {
     const InputSystem* s = System();
     return s && s->BackDown();
 }
+bool Input::GetAction(InputAction action) {
+    const InputSystem* s = System();
+    return s && s->GetAction(action);
+}
+bool Input::GetActionDown(InputAction action) {
+    const InputSystem* s = System();
+    return s && s->GetActionDown(action);
+}
 bool Input::FocusLost() {
     const InputSystem* s = System();
     return s && s->FocusLost();

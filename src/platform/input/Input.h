@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/Math.h"
+#include "platform/input/InputBindings.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
@@ -19,8 +20,12 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
 
-    // The back key (Escape, the phone's back key, the gamepad's Start) went down this frame.
+    // The back key (the pause action's key or pad button, Escape, the phone's back key) went down
+    // this frame.
     static bool GetBackDown();
+    // A rebindable action's key or pad button is held / went down this frame.
+    static bool GetAction(InputAction action);
+    static bool GetActionDown(InputAction action);
     // The window lost the input focus this frame.
     static bool FocusLost();
 

@@ -264,22 +264,54 @@ Vec2 InputSystem::MouseAim() const {
     return {d.x / len, -d.y / len};  // screen y grows downward; the stick's up is +1
 }
 
+Vec2 InputSystem::PadMoveStick() const {
+    return bindings_.swapSticks ? PadStick(GamepadAxis::RightX, GamepadAxis::RightY)
+                                : PadStick(GamepadAxis::LeftX, GamepadAxis::LeftY);
+}
+
+Vec2 InputSystem::PadAimStick() const {
+    return bindings_.swapSticks ? PadStick(GamepadAxis::LeftX, GamepadAxis::LeftY)
+                                : PadStick(GamepadAxis::RightX, GamepadAxis::RightY);
+}
+
+bool InputSystem::GetAction(InputAction a) const {
+    if (a == InputAction::Count) return false;
+    return GetKey(bindings_.KeyFor(a)) || GetGamepadButton(bindings_.PadFor(a));
+}
+
+bool InputSystem::GetActionDown(InputAction a) const {
+    if (a == InputAction::Count) return false;
+    return GetKeyDown(bindings_.KeyFor(a)) || GetGamepadButtonDown(bindings_.PadFor(a));
+}
+
+bool InputSystem::BackDown() const {
+    if (GetActionDown(InputAction::Pause)) return true;
+    const bool escapeFree =
+        bindings_.KeyFor(InputAction::Pause) == KeyCode::Escape || !bindings_.IsBound(KeyCode::Escape);
+    return escapeFree && GetKeyDown(KeyCode::Escape);
+}
+
+float InputSystem::KeyPair(InputAction minus, InputAction plus, KeyCode minusArrow, KeyCode plusArrow) const {
+    auto held = [this](InputAction a, KeyCode arrow) {
+        return GetAction(a) || (GetKey(arrow) && !bindings_.IsBound(arrow));
+    };
+    return (held(plus, plusArrow) ? 1.0f : 0.0f) - (held(minus, minusArrow) ? 1.0f : 0.0f);
+}
+
 float InputSystem::DeviceAxis(StickAxis axis) const {
     switch (axis) {
-        case StickAxis::Horizontal: {
-            const float keys = (GetKey(KeyCode::D) || GetKey(KeyCode::RightArrow) ? 1.0f : 0.0f) -
-                               (GetKey(KeyCode::A) || GetKey(KeyCode::LeftArrow) ? 1.0f : 0.0f);
-            return Strongest(keys, PadStick(GamepadAxis::LeftX, GamepadAxis::LeftY).x);
-        }
-        case StickAxis::Vertical: {
-            const float keys = (GetKey(KeyCode::W) || GetKey(KeyCode::UpArrow) ? 1.0f : 0.0f) -
-                               (GetKey(KeyCode::S) || GetKey(KeyCode::DownArrow) ? 1.0f : 0.0f);
-            return Strongest(keys, PadStick(GamepadAxis::LeftX, GamepadAxis::LeftY).y);
-        }
+        case StickAxis::Horizontal:
+            return Strongest(KeyPair(InputAction::MoveLeft, InputAction::MoveRight, KeyCode::LeftArrow,
+                                     KeyCode::RightArrow),
+                             PadMoveStick().x);
+        case StickAxis::Vertical:
+            return Strongest(
+                KeyPair(InputAction::MoveDown, InputAction::MoveUp, KeyCode::DownArrow, KeyCode::UpArrow),
+                PadMoveStick().y);
         case StickAxis::HorizontalR:
-            return Strongest(MouseAim().x, PadStick(GamepadAxis::RightX, GamepadAxis::RightY).x);
+            return Strongest(MouseAim().x, PadAimStick().x);
         case StickAxis::VerticalR:
-            return Strongest(MouseAim().y, PadStick(GamepadAxis::RightX, GamepadAxis::RightY).y);
+            return Strongest(MouseAim().y, PadAimStick().y);
         case StickAxis::Count:
             break;
     }

@@ -8,6 +8,7 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
+#include "platform/input/InputBindings.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
@@ -85,11 +86,16 @@ public:
     float GamepadAxisValue(GamepadAxis axis) const { return padAxis_[static_cast<size_t>(axis)]; }
     bool GetGamepadButton(GamepadButton b) const { return padHeld_[static_cast<size_t>(b)]; }
     bool GetGamepadButtonDown(GamepadButton b) const { return padDown_[static_cast<size_t>(b)]; }
-    // The back key went down this frame: Escape (the phone's back key arrives as Escape) or the
-    // gamepad's Start.
-    bool BackDown() const {
-        return GetKeyDown(KeyCode::Escape) || GetGamepadButtonDown(GamepadButton::Start);
-    }
+    // The keys and pad buttons of the rebindable actions (the usual ones until the game sets its
+    // stored ones), and whether the pad's sticks are swapped.
+    void SetBindings(const InputBindings& bindings) { bindings_ = bindings; }
+    const InputBindings& Bindings() const { return bindings_; }
+    // The action's key or pad button is held / went down this frame.
+    bool GetAction(InputAction a) const;
+    bool GetActionDown(InputAction a) const;
+    // The back key went down this frame: the pause action's key or pad button, or Escape (the
+    // phone's back key arrives as Escape) unless another action has Escape.
+    bool BackDown() const;
     // The window lost the input focus this frame.
     bool FocusLost() const { return focusLost_; }
 
@@ -116,6 +122,10 @@ private:
     int FindTouch(int64_t id) const;
     void ReleaseAll();
     Vec2 PadStick(GamepadAxis x, GamepadAxis y) const;
+    Vec2 PadMoveStick() const;
+    Vec2 PadAimStick() const;
+    // -1, 0 or 1 from the two actions' keys (and the arrow keys no action has taken) and pad buttons.
+    float KeyPair(InputAction minus, InputAction plus, KeyCode minusArrow, KeyCode plusArrow) const;
     Vec2 MouseAim() const;
 
     std::vector<InputEvent> queue_;
@@ -139,6 +149,7 @@ private:
     std::array<float, static_cast<size_t>(GamepadAxis::Count)> padAxis_{};
     std::array<bool, static_cast<size_t>(GamepadButton::Count)> padHeld_{}, padDown_{}, padUp_{};
 
+    InputBindings bindings_;
     std::array<float, static_cast<size_t>(StickAxis::Count)> virtualAxis_{};
     Vec2 aimOrigin_{0, 0};
     bool hasAimOrigin_ = false;

@@ -47,13 +47,14 @@ TEST(SoundSet, EverySoundIsAudibleUnclippedAndOfItsLength) {
     const struct {
         const char* name;
         float minLen, maxLen;
-    } table[] = {{"ShotSmall", 0.15f, 0.4f},   {"ShotMid", 0.3f, 0.6f},     {"ShotHeavy", 0.5f, 0.9f},
-                 {"Explosion", 1.2f, 2.5f},    {"Footstep1", 0.08f, 0.25f}, {"Footstep2", 0.08f, 0.25f},
-                 {"Hit", 0.1f, 0.35f},         {"Squish", 0.2f, 0.6f},      {"Punch", 0.15f, 0.4f},
-                 {"Coin", 0.3f, 0.7f},         {"Cheer", 1.0f, 2.5f},       {"Jingle", 0.6f, 1.6f},
-                 {"Click", 0.02f, 0.08f},      {"ZombieGroan", 0.8f, 2.5f}, {"MusicLoop", 3.0f, 12.0f},
-                 {"AmbientLoop", 3.0f, 12.0f}, {"ZombieDie1", 0.3f, 0.8f},  {"ZombieDie2", 0.3f, 0.8f},
-                 {"ZombieDie3", 0.3f, 0.8f},   {"ZombieDie4", 0.3f, 0.8f},  {"DeathCry", 0.6f, 1.2f}};
+    } table[] = {{"ShotSmall", 0.15f, 0.4f},    {"ShotMid", 0.3f, 0.6f},     {"ShotHeavy", 0.5f, 0.9f},
+                 {"Explosion", 1.2f, 2.5f},     {"Footstep1", 0.08f, 0.25f}, {"Footstep2", 0.08f, 0.25f},
+                 {"Hit", 0.1f, 0.35f},          {"Squish", 0.2f, 0.6f},      {"Punch", 0.15f, 0.4f},
+                 {"Coin", 0.3f, 0.7f},          {"Cheer", 1.0f, 2.5f},       {"Jingle", 0.6f, 1.6f},
+                 {"Click", 0.02f, 0.08f},       {"ClickBack", 0.03f, 0.1f},  {"ClickNext", 0.015f, 0.06f},
+                 {"ClickSpecial", 0.2f, 0.45f}, {"ZombieGroan", 0.8f, 2.5f}, {"MusicLoop", 3.0f, 12.0f},
+                 {"AmbientLoop", 3.0f, 12.0f},  {"ZombieDie1", 0.3f, 0.8f},  {"ZombieDie2", 0.3f, 0.8f},
+                 {"ZombieDie3", 0.3f, 0.8f},    {"ZombieDie4", 0.3f, 0.8f},  {"DeathCry", 0.6f, 1.2f}};
     ASSERT_EQ(std::size(table), std::size(SoundSet::kNames));
     const char* outDir = std::getenv("DEADWAVE_SOUND_DIR");
     for (const auto& row : table) {

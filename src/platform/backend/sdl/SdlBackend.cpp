@@ -51,6 +51,7 @@ SDL_Surface* MakeIcon() {
 
 SdlBackend::~SdlBackend() {
     Application::SetResolutionHandler(nullptr);
+    Application::SetVsyncHandler(nullptr);
     if (inputListener_ >= 0) SdlEventHub::RemoveListener(inputListener_);
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
@@ -134,6 +135,14 @@ bool SdlBackend::Open(const Options& options, std::string& error) {
         SDL_FreeSurface(icon);
     }
     Application::SetResolutionHandler([this](int w, int h, bool fs) { ApplyResolution(w, h, fs); });
+    // The stored setting turns vsync on or off at once; `--no-vsync` keeps it off.
+    const bool allowVsync = options.vsync;
+    Application::SetVsyncHandler([this, allowVsync](bool on) {
+        const bool want = on && allowVsync;
+        vsync_ = want && SDL_GL_SetSwapInterval(1) == 0;
+        if (!want) SDL_GL_SetSwapInterval(0);
+        Log::Info("vsync %s", vsync_ ? "on" : "off");
+    });
     UpdateScreen();
     Log::Info("window: %s, OpenGL %s, vsync %s", glGetString(GL_RENDERER), glGetString(GL_VERSION),
               vsync_ ? "on" : "off");
