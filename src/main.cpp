@@ -15,13 +15,15 @@
 #include "platform/core/World.h"
 #include "player/PlayerMaker.h"
 #include "tools/bot/MatchBot.h"
+#include "tools/bot/MenuBot.h"
 
 namespace {
-// --bot, --bot-skill, --hero and --weapon are taken out here; everything else goes to the program
+// --bot, --bot-skill, --bot-plan, --hero and --weapon are taken out here; everything else goes to the program
 // loop, which also reads --seed (the bot reads it too, to replay the same match).
 struct BotOptions {
     bool on = false;
     dw::BotSkill skill = dw::BotSkill::Fair;
+    dw::MenuBot::Plan plan = dw::MenuBot::Plan::Auto;
     uint64_t seed = 0;
     bool help = false;
     int hero = -1, weapon = -1;  // the roster's choice for a map opened directly; -1: the map's own hero
@@ -46,6 +48,16 @@ bool TakeBotOptions(int argc, char** argv, BotOptions& bot, std::vector<char*>& 
                 std::fprintf(stderr, "deadwave: --bot-skill needs careless, fair or good\n");
                 return false;
             }
+            ++i;
+            continue;
+        }
+        if (a == "--bot-plan") {
+            if (i + 1 >= argc || !dw::MenuBot::ParsePlan(argv[i + 1], bot.plan)) {
+                std::fprintf(stderr,
+                             "deadwave: --bot-plan needs menu-buy-play, play-only, endless, look or none\n");
+                return false;
+            }
+            bot.on = true;
             ++i;
             continue;
         }
@@ -90,13 +102,18 @@ int main(int argc, char** argv) {
             if (bot.on) {
                 // The bot plays with the usual controls and no aim assist, whatever the player stored.
                 dw::SettingsOptions::IgnoreStored(true);
+                w.AddSystem(std::make_unique<dw::MenuBot>(w, bot.plan));
                 w.AddSystem(std::make_unique<dw::MatchBot>(w, bot.skill, bot.seed));
             }
         });
     if (bot.help) {
         std::fputs(
-            "  --bot               a bot plays the map through the input devices\n"
+            "  --bot               a bot plays through the input devices: the menus from the intro,\n"
+            "                      then the map\n"
             "  --bot-skill S       careless, fair (default) or good\n"
+            "  --bot-plan P        what the bot does in the menus (implies --bot): menu-buy-play (the\n"
+            "                      default from scene 0), play-only, endless (matches back to back),\n"
+            "                      look (reads the coins and statistics), none (the default elsewhere)\n"
             "  --hero N            scene 4 with hero id N of the roster (0..23)\n"
             "  --weapon N          scene 4 with weapon id N of the roster (0..16)\n",
             stdout);

@@ -62,6 +62,12 @@ def main():
                  f"{ms(win) / ms(floor):.2f} (floor {ms(floor):.2f} ms)" if win and floor else na, "<= 2.0"))
     rows.append(("heap allocations per steady frame at the cap",
                  f"{cap['allocs_per_frame']:.2f}" if cap else na, "0"))
+    boot, bg, now = find(runs, "BootToMenu"), find(runs, "MapLoad_Background"), find(runs, "MapLoad_AtOnce")
+    rows.append(("boot to the menu, headless work (on screen: intro 3 s + boot 1 s)",
+                 f"{ms(boot):.1f} ms ({boot['frames']:.0f} frames, {boot['screen_seconds']:.2f} s)" if boot else na,
+                 "-"))
+    rows.append(("map 1 load from the menu, headless: background / at once",
+                 f"{ms(bg):.1f} ms / {ms(now):.1f} ms" if bg and now else na, "-"))
     w0 = max(len(r[0]) for r in rows)
     w1 = max(len(r[1]) for r in rows)
     print()
@@ -74,7 +80,7 @@ def main():
     for name, b in sorted(runs.items()):
         counters = ", ".join(
             f"{k}={b[k]:.4g}" for k in ("allocs_per_frame", "allocs_per_step", "draw_calls", "triangles",
-                                        "alive", "corpses", "bodies") if k in b)
+                                        "alive", "corpses", "bodies", "frames", "objects") if k in b)
         print(f"  {name:<58} {ms(b):9.3f} ms  {counters}")
 
 

@@ -8,6 +8,8 @@ pkgs=(build-essential cmake ninja-build pkg-config
       fonts-dejavu-core xvfb xauth libgl1-mesa-dri python3)
 # --fuzz: also clang, for the libFuzzer targets under tools/fuzz.
 [ "${1:-}" = "--fuzz" ] && pkgs+=(clang)
+# --package: what cpack's Debian generator runs (dpkg-shlibdeps, file).
+[ "${1:-}" = "--package" ] && pkgs+=(dpkg-dev file)
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -10,6 +10,7 @@
 #include "content/scenes/IntroScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/Map1Scene.h"
+#include "content/scenes/Map6Scene.h"
 #include "content/scenes/MinorPreviewScene.h"
 #include "content/scenes/PickupPreviewScene.h"
 #include "content/scenes/ResultsPreviewScene.h"
@@ -36,6 +37,10 @@ void SceneCatalog::RegisterAll(World& world) {
     world.RegisterScene(4, "Map1", [](World& w) {
         if (!PlayerMaker::maker) BootScene::EnsurePersistent(w, false);
         Map1Scene::BuildForRoster(w);
+    });
+    world.RegisterScene(Map6Scene::kBuildIndex, "Map6", [](World& w) {
+        if (!PlayerMaker::maker) BootScene::EnsurePersistent(w, false);
+        Map6Scene::BuildForRoster(w);
     });
     world.RegisterScene(ResultsScene::kBuildIndex, "Results", ResultsScene::Build);
     world.RegisterScene(11, "AnimPreview", AnimPreviewScene::Build);

@@ -186,7 +186,7 @@ ParticleSystem* HitSpray(World& w, GameObject* parent) {
 
 }  // namespace
 
-GameObject* MinorTemplates::Saucer(World& w, const Vec3& position) {
+GameObject* MinorTemplates::Saucer(World& w, const Vec3& position, float groundY) {
     static const MeshRef hull = [] {
         MeshBuilder b;
         b.SetColor({0.62f, 0.66f, 0.72f})
@@ -209,8 +209,9 @@ GameObject* MinorTemplates::Saucer(World& w, const Vec3& position) {
     Piece(w, root, "Lamps", lamps, Glowing({0.5f, 1.0f, 0.4f}));
     Kinematic(root);
     // The beam: a trigger column from the hull down past the ground.
-    auto* beam = root->AddComponent<CapsuleCollider>(1.2f, position.y + 2.0f, CapsuleCollider::Y,
-                                                     Vec3(0, -position.y / 2.0f - 0.5f, 0));
+    const float above = position.y - groundY;
+    auto* beam = root->AddComponent<CapsuleCollider>(1.2f, above + 2.0f, CapsuleCollider::Y,
+                                                     Vec3(0, -above / 2.0f - 0.5f, 0));
     beam->SetIsTrigger(true);
     root->AddComponent<UFOController>();
     return root;

@@ -15,8 +15,9 @@ class World;
 
 class MinorTemplates {
 public:
-    // A saucer hovering at `position`, its beam a trigger cylinder reaching down to the ground.
-    static GameObject* Saucer(World& world, const Vec3& position);
+    // A saucer hovering at `position`, its beam a trigger cylinder reaching down past the ground at
+    // height `groundY`.
+    static GameObject* Saucer(World& world, const Vec3& position, float groundY = 0.0f);
     // A crawling ghoul with a trigger box, a navigation agent and a hit spray, facing `heading`.
     static GameObject* SimpleEnemy(World& world, const Vec3& position, float heading);
     static ControllerRef SimpleEnemyController();

@@ -77,12 +77,12 @@ void MapWeather::Build(World& w, const MapWeatherDesc& d) {
     rig->musicPlayer = Loop(w, "Music", SoundSet::Game().Get("MusicLoop"), kMusicVolume, true);
     rig->musicPlayer->gameObject().AddComponent<MusicVolume>()->fullVolume = kMusicVolume;
     rig->AmbAudio = Loop(w, "Ambience", SoundSet::Game().Get("AmbientLoop"), 0.6f, false);
-    // Ambient colour of each time of day and the sky and fog that go with it; both day ambients
-    // the maps have used are listed so either finds its sky.
+    // Ambient colour of each time of day and the sky and fog that go with it; the shared day
+    // ambient is listed besides the scene's own so either finds its sky.
     auto* tint = o->AddComponent<SkyTint>();
     tint->rows = {
         {Palette::kSkyAmbient, Palette::kSky},
-        {{0.60f, 0.64f, 0.74f}, Palette::kSky},
+        {d.ambientDay, d.skyDay},
         {d.ambientEve, d.skyEve},
         {d.ambientNight, d.skyNight},
     };

@@ -20,6 +20,9 @@ struct MapWeatherDesc {
     // across its lens; from the camera's angle they still fill the street to the far buildings.
     float weatherHeight = 2.6f;
     Vec3 eveningSunEuler{30, 60, 0};  // the evening sun low in the south-west by default
+    // The scene's day ambient and the sky that goes with it (the city block's clear day by default).
+    Color ambientDay{0.60f, 0.64f, 0.74f};
+    Color skyDay{0.53f, 0.74f, 0.93f};
     Color ambientEve{0.60f, 0.47f, 0.50f};
     Color ambientNight{0.15f, 0.18f, 0.30f};
     Color skyEve{0.86f, 0.58f, 0.50f};
