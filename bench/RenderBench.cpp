@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -55,12 +56,21 @@ void RunFrames(benchmark::State& state, PlatformBackend& backend, World& world, 
         world.Step(1.0f / 60.0f);
     }
     long allocs = 0;
+    // CPU time of every thread of the process (the rasteriser's threads too): the frame's work, which a
+    // loaded machine stretches less than the wall-clock time.
+    const auto processCpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+    };
+    const double cpuBefore = processCpu();
     for (auto _ : state) {
         const long before = bench::AllocationCount().load();
         backend.PumpEvents();
         world.Step(1.0f / 60.0f);
         allocs += bench::AllocationCount().load() - before;
     }
+    const double cpuMs = processCpu() - cpuBefore;
     // DEADWAVE_BENCH_SHOTS=DIR keeps a picture of each benchmark's last frame, to look at.
     if (const char* dir = std::getenv("DEADWAVE_BENCH_SHOTS"); dir && *dir) {
         if (world.GetSystem<RenderSystem>()->RequestScreenshot(std::string(dir) + "/" + shot + ".png", 1)) {
@@ -71,8 +81,14 @@ void RunFrames(benchmark::State& state, PlatformBackend& backend, World& world, 
     const RenderStats& s = world.GetSystem<RenderSystem>()->Stats();
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["shadow_draw_calls"] = s.shadowDrawCalls;
+    state.counters["mesh_draw_calls"] = s.meshDrawCalls;
+    state.counters["quad_draw_calls"] = s.quadDrawCalls;
+    state.counters["ui_draw_calls"] = s.uiDrawCalls;
+    state.counters["post_draw_calls"] = s.postDrawCalls;
     state.counters["triangles"] = static_cast<double>(s.triangles);
     state.counters["instances"] = s.instances;
+    state.counters["process_cpu_ms"] =
+        state.iterations() ? cpuMs / static_cast<double>(state.iterations()) : 0.0;
     state.counters["allocs_per_frame"] =
         state.iterations() ? static_cast<double>(allocs) / static_cast<double>(state.iterations()) : 0.0;
     const char* threads = std::getenv("LP_NUM_THREADS");

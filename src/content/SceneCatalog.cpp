@@ -11,6 +11,8 @@
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/Map1Scene.h"
 #include "content/scenes/Map6Scene.h"
+#include "content/scenes/Map7Scene.h"
+#include "content/scenes/Map8Scene.h"
 #include "content/scenes/MinorPreviewScene.h"
 #include "content/scenes/PickupPreviewScene.h"
 #include "content/scenes/ResultsPreviewScene.h"
@@ -38,9 +40,17 @@ void SceneCatalog::RegisterAll(World& world) {
         if (!PlayerMaker::maker) BootScene::EnsurePersistent(w, false);
         Map1Scene::BuildForRoster(w);
     });
-    world.RegisterScene(Map6Scene::kBuildIndex, "Map6", [](World& w) {
+    world.RegisterScene(Map6Scene::kBuildIndex, "RailYard", [](World& w) {
         if (!PlayerMaker::maker) BootScene::EnsurePersistent(w, false);
         Map6Scene::BuildForRoster(w);
+    });
+    world.RegisterScene(Map7Scene::kBuildIndex, "Snowfield", [](World& w) {
+        if (!PlayerMaker::maker) BootScene::EnsurePersistent(w, false);
+        Map7Scene::BuildForRoster(w);
+    });
+    world.RegisterScene(Map8Scene::kBuildIndex, "Highway", [](World& w) {
+        if (!PlayerMaker::maker) BootScene::EnsurePersistent(w, false);
+        Map8Scene::BuildForRoster(w);
     });
     world.RegisterScene(ResultsScene::kBuildIndex, "Results", ResultsScene::Build);
     world.RegisterScene(11, "AnimPreview", AnimPreviewScene::Build);

@@ -55,8 +55,8 @@ constexpr ShopCatalog::Gun kGuns[] = {
 constexpr ShopCatalog::Map kMaps[] = {
     {"City Block", false, 0, 4, Palette::kBrick},
     {"Rail Yard", false, 1500, 6, Palette::kSlate},
-    {"Night Park", true, 2500, 7, Palette::kLeafDark},
-    {"Harbour", false, 4000, 8, Palette::kTeal},
+    {"Snowfield", false, 2500, 7, Palette::kCream},
+    {"Highway", true, 4000, 8, Palette::kAsphalt},
 };
 }  // namespace
 

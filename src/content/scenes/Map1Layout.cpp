@@ -6,6 +6,7 @@
 
 #include "content/Palette.h"
 #include "content/mesh/MeshBuilder.h"
+#include "content/mesh/MeshCells.h"
 #include "content/tex/TextureFactory.h"
 #include "content/world/StreetKit.h"
 #include "platform/core/World.h"
@@ -21,7 +22,10 @@ namespace dw {
 namespace {
 
 constexpr float kHalfSize = Map1Layout::kHalfSize;
-constexpr float kMetre = 0.42f;     // world units per metre: the figures' scale
+constexpr float kMetre = 0.42f;  // world units per metre: the figures' scale
+// Cells the ground and the near city's meshes are cut into, so a view draws only those around it.
+constexpr float kGroundCell = 20.0f;
+constexpr float kSceneryCell = 15.0f;
 constexpr float kRoadHalf = 3.2f;   // the two main roads cross at the centre, |x| or |z| below this
 constexpr float kBlockNear = 5.5f;  // inner blocks' buildings stand from here ...
 constexpr float kBlockFar = 11.5f;  // ... to here on both axes, their sidewalks 0.9 further out
@@ -272,7 +276,14 @@ void Map1Layout::BuildLayout(World& w) {
         TextureFactory::Noise("MapAsphalt", 128, {0.66f, 0.68f, 0.72f}, {1, 0.98f, 0.94f}, 24, 3);
     MeshBuilder gm;
     gm.SetUvScale(0.25f).SetColor(P::kAsphalt).Plane({0, 0, 0}, {220, 220}, 2.5f);
-    ground->AddComponent<MeshRenderer>(gm.Build("MapGround"), Textured(asphalt))->castShadows = false;
+    // In cells, so only the ground around the view is drawn.
+    for (MeshData& cell : MeshCells::Split(gm.Take(), kGroundCell)) {
+        GameObject* piece = w.CreateObject("MapGround", ground);
+        piece
+            ->AddComponent<MeshRenderer>(std::make_shared<const Mesh>("MapGround", std::move(cell)),
+                                         Textured(asphalt))
+            ->castShadows = false;
+    }
     ground->AddComponent<BoxCollider>(Vec3(span, 1, span), Vec3(0, -0.5f, 0));
     ground->AddComponent<NavMeshModifier>(NavArea::Walkable);
 
@@ -366,6 +377,7 @@ void Map1Layout::BuildLayout(World& w) {
     BuildBeyond(kit, y);
     GameObject* scenery = w.CreateObject("Scenery");
     scenery->AddComponent<NavMeshModifier>(NavArea::Ignore);
+    kit.SetCellSize(kSceneryCell);
     kit.BuildMeshes(w, scenery);
     // The wreck at the crossroads and a barrel by it still burn.
     StreetKit::AddFire(w, scenery, {kCars[6].x, y + 1.0f * kMetre, kCars[6].z}, 2.0f * kMetre,

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "content/Palette.h"
+#include "content/mesh/MeshCells.h"
 #include "content/tex/TextureFactory.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshModifier.h"
@@ -67,6 +68,17 @@ GameObject* Static(World& w, GameObject* parent, const char* name, MeshRef mesh,
     auto* r = o->AddComponent<MeshRenderer>(std::move(mesh), m);
     r->castShadows = castShadows;
     return o;
+}
+
+// One static object per cell of `cellSize` (one in all when it is 0), all named `name`.
+void StaticCells(World& w, GameObject* parent, const char* name, MeshBuilder& b, const Material& m,
+                 bool castShadows, float cellSize) {
+    if (cellSize <= 0.0f) {
+        Static(w, parent, name, b.Build(name), m, castShadows);
+        return;
+    }
+    for (MeshData& cell : MeshCells::Split(b.Take(), cellSize))
+        Static(w, parent, name, std::make_shared<const Mesh>(name, std::move(cell)), m, castShadows);
 }
 }  // namespace
 
@@ -460,6 +472,17 @@ void StreetKit::AddSignBoard(const Vec3& base, float yaw, const char* text, cons
              Vec3(0.2f, 1.0f, 0.2f) * scale_);
 }
 
+void StreetKit::AddPanelSign(const Vec3& center, float yaw, const char* text, const Color& board,
+                             const Color& ink, float pixelMetres) {
+    At(trims_, center, yaw);
+    const float n = static_cast<float>(std::strlen(text));
+    const float pixel = pixelMetres, w = 6 * n * pixel + 4 * pixel;
+    trims_.SetColor(board).Box({0, 0, 0}, {w, 10 * pixel, 0.12f});
+    Letters(marks_, Placement(center, yaw, scale_), text, 0.0f, -0.08f, pixel, ink);
+    marks_.ResetPlacement();
+    trims_.ResetPlacement();
+}
+
 void StreetKit::AddTrafficLight(const Vec3& base, float yaw) {
     At(trims_, base, yaw);
     trims_.SetColor(P::kMetal).Cylinder({0, 1.6f, 0}, 0.08f, 3.2f, 8).Cylinder({0, 0.1f, 0}, 0.16f, 0.2f, 8);
@@ -556,7 +579,7 @@ void StreetKit::BuildMeshes(World& w, GameObject* parent) {
     const auto facade =
         TextureFactory::Windows("Facade", 64, {1, 1, 1}, Color{0.3f, 0.4f, 0.55f}, Color{0.82f, 0.82f, 0.8f});
     const auto paving = TextureFactory::Checker("Paving", 64, {1, 1, 1}, {0.9f, 0.9f, 0.88f}, 2);
-    if (walls_.VertexCount()) Static(w, parent, "Facades", walls_.Build("Facades"), Textured(facade), true);
+    if (walls_.VertexCount()) StaticCells(w, parent, "Facades", walls_, Textured(facade), true, cellSize_);
     // The distant city is far from every shadow the camera sees.
     for (District& d : districts_) {
         if (d.walls.VertexCount())
@@ -565,10 +588,9 @@ void StreetKit::BuildMeshes(World& w, GameObject* parent) {
             Static(w, parent, "FarTrims", d.trims.Build("FarTrims"), Material{}, false);
     }
     districts_.clear();
-    if (trims_.VertexCount()) Static(w, parent, "Trims", trims_.Build("Trims"), Material{}, true);
-    if (walks_.VertexCount())
-        Static(w, parent, "Sidewalks", walks_.Build("Sidewalks"), Textured(paving), true);
-    if (marks_.VertexCount()) Static(w, parent, "Markings", marks_.Build("Markings"), Material{}, false);
+    if (trims_.VertexCount()) StaticCells(w, parent, "Trims", trims_, Material{}, true, cellSize_);
+    if (walks_.VertexCount()) StaticCells(w, parent, "Sidewalks", walks_, Textured(paving), true, cellSize_);
+    if (marks_.VertexCount()) StaticCells(w, parent, "Markings", marks_, Material{}, false, cellSize_);
     if (glass_.VertexCount()) {
         Material lampGlass;
         lampGlass.unlit = true;

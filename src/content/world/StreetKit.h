@@ -75,6 +75,10 @@ public:
     void AddKiosk(const Vec3& base, float yaw, const char* sign);
     // A row of striped concrete barriers with a wire fence on top, `length` along local x.
     void AddBarricade(const Vec3& center, float length, float yaw);
+    // A sign panel without posts (on a gantry, a bridge or a billboard frame), its centre at `center`,
+    // the text facing local -z in letters of `pixelMetres` pixels; no collider.
+    void AddPanelSign(const Vec3& center, float yaw, const char* text, const Color& board, const Color& ink,
+                      float pixelMetres);
     // A free-standing sign board on two posts, the text facing local -z.
     void AddSignBoard(const Vec3& base, float yaw, const char* text, const Color& board, const Color& ink);
 
@@ -101,6 +105,9 @@ public:
 
     // Creates one static object per material under `parent` (may be null) and empties the builders.
     void BuildMeshes(World& w, GameObject* parent);
+    // With `units` > 0, BuildMeshes cuts the near city's meshes into square cells of that size (one
+    // object per material and cell, each culled on its own); 0 (the default) keeps one per material.
+    void SetCellSize(float units) { cellSize_ = units; }
     // One static box collider per solid piece under `parent`, each marked as an obstacle to the bake.
     void BuildColliders(World& w, GameObject* parent) const;
 
@@ -121,6 +128,7 @@ private:
     MeshBuilder walls_, trims_, marks_, walks_, glass_;
     std::vector<District> districts_;
     bool distant_ = false;
+    float cellSize_ = 0.0f;
     std::vector<Vec3> lampLights_;
     std::vector<Solid> solids_;
 };

@@ -34,6 +34,8 @@ public:
     // Opaque slot for the renderer backend's GPU object.
     mutable uint32_t gpuHandle = 0;
     mutable uint32_t gpuVersion = 0;
+    // Opaque slot of the backend's UI atlas copy (0: not in it).
+    mutable uint64_t uiAtlasHandle = 0;
     // GPU slots of destroyed textures, for the backend to free (drained by the backend each frame).
     static std::vector<uint32_t>& ReleasedGpuHandles();
 

@@ -46,6 +46,44 @@ TEST(StreetKit, ManyPiecesStillDrawAsOneRendererPerMaterial) {
     }
 }
 
+// A street of `copies` shop blocks 10 units apart, built under a fresh root.
+GameObject* BuildStreet(TestWorld& tw, int copies, float cellSize) {
+    StreetKit kit(0.5f);
+    kit.SetCellSize(cellSize);
+    for (int i = 0; i < copies; ++i) {
+        const float x = i * 10.0f;
+        StreetKit::Building b;
+        kit.AddBuilding(b, {x, 0, 5}, 0);
+        kit.AddSidewalk({x, 0, 3}, {10, 2});
+        kit.AddCar({x + 3, 0, 0}, 90, Palette::kCarRed);
+        kit.AddTree({x - 3, 0, 3}, 1.0f);
+    }
+    GameObject* root = tw.Make("Scenery");
+    kit.BuildMeshes(tw.world(), root);
+    return root;
+}
+
+TEST(StreetKit, CellsCutALongStreetIntoPiecesThatTogetherDrawTheSameTriangles) {
+    TestWorld whole, cut;
+    const GameObject* one = BuildStreet(whole, 6, 0.0f);
+    const GameObject* cells = BuildStreet(cut, 6, 20.0f);
+    const auto triangles = [](const GameObject* root) {
+        size_t n = 0;
+        for (const GameObject* c : root->Children())
+            if (const auto* r = c->GetComponent<MeshRenderer>()) n += r->mesh->Data().indices.size() / 3;
+        return n;
+    };
+    EXPECT_EQ(triangles(cells), triangles(one));
+    // About 60 x 20 units of street in 20-unit cells: three to four cells along it, one or two across.
+    EXPECT_GE(Renderers(cells), 3 * Renderers(one));
+    EXPECT_LE(Renderers(cells), 8 * Renderers(one));
+    for (const GameObject* c : cells->Children()) {
+        // A cell's 20 units, and the 10-unit sidewalk faces reaching over its border.
+        const Bounds b = c->GetComponent<MeshRenderer>()->mesh->LocalBounds();
+        EXPECT_LE(2.0f * b.extents.x, 20.0f + 10.0f + 0.01f) << c->name;
+    }
+}
+
 // The sign letters of a shop, as drawn (they are part of the markings mesh).
 std::vector<Vec3> SignLetters(const char* sign) {
     TestWorld tw;

@@ -21,6 +21,7 @@ struct GlDrawKey {
                static_cast<uint64_t>(unlit);
     }
     static bool Transparent(uint64_t key) { return (key >> 63) != 0; }
+    static uint32_t Bucket(uint64_t key) { return static_cast<uint32_t>((key >> 59) & kMaxBucket); }
     static uint32_t MeshSlot(uint64_t key) { return static_cast<uint32_t>((key >> 33) & kMeshMask); }
     static uint32_t Texture(uint64_t key) { return static_cast<uint32_t>((key >> 1) & 0xffffffffu); }
     static bool Unlit(uint64_t key) { return (key & 1u) != 0; }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -36,7 +38,11 @@ constexpr int kQuadFloats = 9;       // position, uv, colour per vertex
 constexpr int kUiFloats = 8;         // position, uv, colour per vertex
 constexpr int kMaxQuads = 32768;
 constexpr int kMaxUiQuads = 16384;
-constexpr uint32_t kSlotBits = 20;  // slot within a handle; the rest is the context epoch
+constexpr int kMergedFloats = 16;                // position, normal, colour, uv, emission per vertex
+constexpr size_t kMaxMergedInstances = 32;       // longer runs stay instanced
+constexpr size_t kMaxMergedRunVertices = 4096;   // vertices of one run merged on the CPU
+constexpr size_t kMaxMergedMeshVertices = 1024;  // larger meshes stay on the GPU as they are
+constexpr uint32_t kSlotBits = 20;               // slot within a handle; the rest is the context epoch
 uint32_t gEpoch = 0;
 
 uint32_t SlotOf(uint32_t handle, uint32_t epoch) {
@@ -82,9 +88,18 @@ GlRenderSystem::GlRenderSystem(World& world, GlSurface& surface) : RenderSystem(
     quadBatches_.reserve(512);
     uiVerts_.reserve(static_cast<size_t>(kMaxUiQuads) * 4 * kUiFloats);
     uiRuns_.reserve(1024);
+    mergedVerts_.reserve(static_cast<size_t>(65536) * kMergedFloats);
+    mergedIndices_.reserve(196608);
+    mergedRuns_.reserve(512);
+    mergedDraws_.reserve(64);
+    if (const char* trace = std::getenv("DEADWAVE_DRAW_TRACE"); trace && *trace) {
+        tracePath_ = trace;
+        trace_.reserve(4096);
+    }
 }
 
 GlRenderSystem::~GlRenderSystem() {
+    WriteTrace();
     for (GpuMesh& m : meshes_) {
         if (m.vao) glDeleteVertexArrays(1, &m.vao);
         if (m.vbo) glDeleteBuffers(1, &m.vbo);
@@ -95,26 +110,32 @@ GlRenderSystem::~GlRenderSystem() {
     GLuint own[] = {whiteTexture_, dotTexture_, shadowTex_};
     glDeleteTextures(3, own);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
-    GLuint bufs[] = {instanceVbo_, quadVbo_, quadIbo_, uiVbo_};
-    glDeleteBuffers(4, bufs);
-    GLuint vaos[] = {quadVao_, uiVao_, emptyVao_};
-    glDeleteVertexArrays(3, vaos);
+    GLuint bufs[] = {instanceVbo_, quadVbo_, quadIbo_, uiVbo_, mergedVbo_, mergedIbo_};
+    glDeleteBuffers(6, bufs);
+    GLuint vaos[] = {quadVao_, uiVao_, emptyVao_, mergedVao_};
+    glDeleteVertexArrays(4, vaos);
 }
 
 bool GlRenderSystem::Initialise(std::string& error) {
-    if (!lit_.Build(glsl::kLitVertex, glsl::kLitFragment, error) ||
+    const std::string plain = std::string("#version 330 core\n#define TEXTURED 0\n") + glsl::kLitFragment;
+    const std::string textured = std::string("#version 330 core\n#define TEXTURED 1\n") + glsl::kLitFragment;
+    if (!lit_[0].Build(glsl::kLitVertex, plain.c_str(), error) ||
+        !lit_[1].Build(glsl::kLitVertex, textured.c_str(), error) ||
         !shadow_.Build(glsl::kShadowVertex, glsl::kShadowFragment, error) ||
         !quad_.Build(glsl::kQuadVertex, glsl::kQuadFragment, error) ||
         !ui_.Build(glsl::kUiVertex, glsl::kUiFragment, error) ||
         !blur_.Build(glsl::kFullscreenVertex, glsl::kBlurFragment, error) ||
         !copy_.Build(glsl::kFullscreenVertex, glsl::kCopyFragment, error))
         return false;
-    litU_ = {lit_.Uniform("uViewProj"),   lit_.Uniform("uLightViewProj"), lit_.Uniform("uNormalOffset"),
-             lit_.Uniform("uTex"),        lit_.Uniform("uShadow"),        lit_.Uniform("uShadowOn"),
-             lit_.Uniform("uUnlit"),      lit_.Uniform("uSunDir"),        lit_.Uniform("uSunColor"),
-             lit_.Uniform("uAmbient"),    lit_.Uniform("uPointCount"),    lit_.Uniform("uPointPos"),
-             lit_.Uniform("uPointColor"), lit_.Uniform("uCamPos"),        lit_.Uniform("uFog"),
-             lit_.Uniform("uFogColor"),   lit_.Uniform("uTextured")};
+    for (int k = 0; k < 2; ++k) {
+        GlProgram& l = lit_[k];
+        litU_[k] = {l.Uniform("uViewProj"),   l.Uniform("uLightViewProj"), l.Uniform("uNormalOffset"),
+                    l.Uniform("uTex"),        l.Uniform("uShadow"),        l.Uniform("uShadowOn"),
+                    l.Uniform("uUnlit"),      l.Uniform("uSunDir"),        l.Uniform("uSunColor"),
+                    l.Uniform("uAmbient"),    l.Uniform("uPointCount"),    l.Uniform("uPointPos"),
+                    l.Uniform("uPointColor"), l.Uniform("uCamPos"),        l.Uniform("uFog"),
+                    l.Uniform("uFogColor")};
+    }
     shadowVp_ = shadow_.Uniform("uLightViewProj");
     quadVp_ = quad_.Uniform("uViewProj");
     quadTex_ = quad_.Uniform("uTex");
@@ -153,6 +174,24 @@ bool GlRenderSystem::Initialise(std::string& error) {
 
     glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &emptyVao_);
+    uiAtlas_.Create();
+
+    // Merged small meshes: the lit program's per-instance inputs come per vertex (emission) or as
+    // constant attributes (identity model, white colour), so one layout serves both passes.
+    glGenVertexArrays(1, &mergedVao_);
+    glBindVertexArray(mergedVao_);
+    glGenBuffers(1, &mergedVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
+    const GLsizei ms = kMergedFloats * sizeof(float);
+    const int mergedLayout[][3] = {{0, 3, 0}, {1, 3, 3}, {2, 4, 6}, {3, 2, 10}, {9, 4, 12}};
+    for (const auto& a : mergedLayout) {
+        glEnableVertexAttribArray(static_cast<GLuint>(a[0]));
+        glVertexAttribPointer(static_cast<GLuint>(a[0]), a[1], GL_FLOAT, GL_FALSE, ms,
+                              reinterpret_cast<void*>(static_cast<size_t>(a[2]) * sizeof(float)));
+    }
+    glGenBuffers(1, &mergedIbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedIbo_);
+    glBindVertexArray(0);
 
     // Quads: one dynamic vertex buffer and a fixed index buffer of kMaxQuads quads.
     glGenVertexArrays(1, &quadVao_);
@@ -266,6 +305,7 @@ uint32_t GlRenderSystem::MeshSlot(const Mesh& mesh) {
     }
     glBindVertexArray(0);
     g.indexCount = static_cast<GLsizei>(idx.size());
+    std::snprintf(g.name, sizeof g.name, "%s", mesh.Name().c_str());
 
     uint32_t slot;
     if (!freeMeshSlots_.empty()) {
@@ -307,6 +347,165 @@ void GlRenderSystem::BindInstances(size_t first) {
     for (int a = 0; a < 6; ++a)
         glVertexAttribPointer(static_cast<GLuint>(4 + a), 4, GL_FLOAT, GL_FALSE, s,
                               reinterpret_cast<void*>(base + static_cast<size_t>(a) * 4 * sizeof(float)));
+}
+
+void GlRenderSystem::CountDraw(Pass pass, const char* what, int instances, long triangles) {
+    ++stats_.drawCalls;
+    switch (pass) {
+        case Pass::Shadow:
+            ++stats_.shadowDrawCalls;
+            break;
+        case Pass::Mesh:
+            ++stats_.meshDrawCalls;
+            break;
+        case Pass::Quad:
+            ++stats_.quadDrawCalls;
+            break;
+        case Pass::Ui:
+            ++stats_.uiDrawCalls;
+            break;
+        case Pass::Post:
+            ++stats_.postDrawCalls;
+            break;
+    }
+    if (pass == Pass::Shadow || pass == Pass::Mesh) stats_.instances += instances;
+    stats_.triangles += triangles;
+    if (tracePath_.empty() || trace_.size() >= trace_.capacity()) return;
+    DrawRecord r{pass, {}, instances, triangles};
+    std::snprintf(r.what, sizeof r.what, "%s", what ? what : "");
+    trace_.push_back(r);
+}
+
+void GlRenderSystem::WriteTrace() const {
+    if (tracePath_.empty()) return;
+    FILE* f = std::fopen(tracePath_.c_str(), "w");
+    if (!f) {
+        Log::Error("could not write the draw trace %s", tracePath_.c_str());
+        return;
+    }
+    static const char* const kPassNames[] = {"shadow", "mesh", "quad", "ui", "post"};
+    std::fprintf(f, "pass\twhat\tinstances\ttriangles\n");
+    for (const DrawRecord& r : trace_)
+        std::fprintf(f, "%s\t%s\t%d\t%ld\n", kPassNames[static_cast<int>(r.pass)], r.what, r.instances,
+                     r.triangles);
+    std::fclose(f);
+}
+
+bool GlRenderSystem::Mergeable(const Mesh& mesh, size_t instances) {
+    return instances <= kMaxMergedInstances &&
+           mesh.Data().positions.size() * instances <= kMaxMergedRunVertices;
+}
+
+void GlRenderSystem::AppendMerged(const MergedRun& run) {
+    for (size_t k = run.first; k < run.end; ++k) {
+        const auto index = static_cast<size_t>(items_[k].index);
+        const MeshRenderer* mr = meshRenderers_[index];
+        const MeshData& d = mr->mesh->Data();
+        const Mat4& m = meshMatrices_[index];
+        const glm::mat3 r(m);
+        // The lit program's normal rule: rotation times scale, the scale divided out twice.
+        const Vec3 s2(glm::dot(r[0], r[0]), glm::dot(r[1], r[1]), glm::dot(r[2], r[2]));
+        const Vec3 invS2 = 1.0f / glm::max(s2, Vec3(1e-8f));
+        const Color& tint = mr->material.color;
+        const Color& em = mr->material.emission;
+        const size_t n = d.positions.size();
+        const auto base = static_cast<uint32_t>(mergedVerts_.size() / kMergedFloats);
+        for (size_t i = 0; i < n; ++i) {
+            const Vec3 p = Vec3(m * Vec4(d.positions[i], 1.0f));
+            const Vec3 nn = i < d.normals.size() ? d.normals[i] : Vec3(0, 1, 0);
+            Vec3 wn = r * (nn * invS2);
+            const float len = glm::length(wn);
+            wn = len > 1e-12f ? wn / len : Vec3(0, 1, 0);
+            const Color c = i < d.colors.size() ? d.colors[i] : Color{1, 1, 1, 1};
+            const Vec2 uv = i < d.uvs.size() ? d.uvs[i] : Vec2(0, 0);
+            const float v[kMergedFloats] = {
+                p.x,          p.y,          p.z,  wn.x, wn.y, wn.z, c.r * tint.r, c.g * tint.g,
+                c.b * tint.b, c.a * tint.a, uv.x, uv.y, em.r, em.g, em.b,         em.a};
+            mergedVerts_.insert(mergedVerts_.end(), v, v + kMergedFloats);
+        }
+        // Triangles that point past the vertices are dropped, as in the upload.
+        for (size_t i = 0; i + 2 < d.indices.size(); i += 3) {
+            const uint32_t a = d.indices[i], b = d.indices[i + 1], c = d.indices[i + 2];
+            if (a >= n || b >= n || c >= n) continue;
+            const uint32_t tri[3] = {base + a, base + b, base + c};
+            mergedIndices_.insert(mergedIndices_.end(), tri, tri + 3);
+        }
+    }
+}
+
+bool GlRenderSystem::BuildMerged(bool shadowPass) {
+    mergedRuns_.clear();
+    mergedDraws_.clear();
+    mergedNext_ = 0;
+    for (size_t i = 0; i < items_.size();) {
+        size_t j = i + 1;
+        while (j < items_.size() && items_[j].key == items_[i].key) ++j;
+        const uint64_t key = items_[i].key;
+        const MeshRenderer* mr = meshRenderers_[static_cast<size_t>(items_[i].index)];
+        if ((shadowPass || !GlDrawKey::Transparent(key)) && Mergeable(*mr->mesh, j - i)) {
+            const uint64_t group =
+                shadowPass ? 0
+                           : (static_cast<uint64_t>(GlDrawKey::Texture(key)) << 1) | GlDrawKey::Unlit(key);
+            mergedRuns_.push_back({group, i, j});
+        }
+        i = j;
+    }
+    if (mergedRuns_.empty()) return false;
+    std::sort(mergedRuns_.begin(), mergedRuns_.end(), [](const MergedRun& a, const MergedRun& b) {
+        return a.group < b.group || (a.group == b.group && a.first < b.first);
+    });
+    mergedVerts_.clear();
+    mergedIndices_.clear();
+    for (const MergedRun& run : mergedRuns_) {
+        const auto first = static_cast<int>(mergedIndices_.size());
+        AppendMerged(run);
+        if (mergedDraws_.empty() || mergedDraws_.back().group != run.group)
+            mergedDraws_.push_back({run.group, first, 0, 0});
+        mergedDraws_.back().instances += static_cast<int>(run.end - run.first);
+        mergedDraws_.back().indexCount =
+            static_cast<int>(mergedIndices_.size()) - mergedDraws_.back().firstIndex;
+    }
+    glBindVertexArray(mergedVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedVerts_.size() * sizeof(float)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(mergedVerts_.size() * sizeof(float)),
+                    mergedVerts_.data());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedIndices_.size() * sizeof(uint32_t)),
+                 nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0,
+                    static_cast<GLsizeiptr>(mergedIndices_.size() * sizeof(uint32_t)), mergedIndices_.data());
+    glBindVertexArray(0);
+    return true;
+}
+
+// The merged draws with the current program; the main pass sets texture and lighting per draw.
+bool GlRenderSystem::DrawMerged(bool shadowPass, uint32_t maxBucket) {
+    if (mergedNext_ >= mergedDraws_.size() ||
+        (!shadowPass && (mergedDraws_[mergedNext_].group >> 40) > maxBucket))
+        return false;
+    glBindVertexArray(mergedVao_);
+    // Constant inputs in place of the instance stream: identity model, white tint.
+    glVertexAttrib4f(4, 1, 0, 0, 0);
+    glVertexAttrib4f(5, 0, 1, 0, 0);
+    glVertexAttrib4f(6, 0, 0, 1, 0);
+    glVertexAttrib4f(7, 0, 0, 0, 1);
+    glVertexAttrib4f(8, 1, 1, 1, 1);
+    for (; mergedNext_ < mergedDraws_.size(); ++mergedNext_) {
+        const MergedDraw& d = mergedDraws_[mergedNext_];
+        if (!shadowPass) {
+            if ((d.group >> 40) > maxBucket) break;
+            const auto tex = static_cast<GLuint>((d.group >> 1) & 0xffffffffu);
+            UseLit(tex, (d.group & 1u) != 0);
+            glBindTexture(GL_TEXTURE_2D, tex);
+        }
+        glDrawElements(GL_TRIANGLES, d.indexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<size_t>(d.firstIndex) * sizeof(uint32_t)));
+        CountDraw(shadowPass ? Pass::Shadow : Pass::Mesh, "merged small meshes", d.instances,
+                  d.indexCount / 3);
+    }
+    glBindVertexArray(0);
+    return true;
 }
 
 // ---- the frame ----------------------------------------------------------------------------------
@@ -403,7 +602,9 @@ void GlRenderSystem::CollectMeshRenderers() {
 
 void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale) {
     stats_.drawCalls = stats_.shadowDrawCalls = stats_.instances = 0;
+    stats_.meshDrawCalls = stats_.quadDrawCalls = stats_.uiDrawCalls = stats_.postDrawCalls = 0;
     stats_.triangles = 0;
+    trace_.clear();
     CollectMeshRenderers();
     shadowsOn_ = RenderShadowMap();
 
@@ -532,18 +733,21 @@ void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, flo
 
     shadow_.Use();
     glUniformMatrix4fv(shadowVp_, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
+    if (BuildMerged(true)) DrawMerged(true, GlDrawKey::kMaxBucket);
     for (size_t i = 0; i < items_.size();) {
         size_t j = i + 1;
         while (j < items_.size() && items_[j].key == items_[i].key) ++j;
+        if (Mergeable(*meshRenderers_[static_cast<size_t>(items_[i].index)]->mesh, j - i)) {
+            i = j;
+            continue;
+        }
         const GpuMesh& g = meshes_[items_[i].key - 1];
         glBindVertexArray(g.vao);
         BindInstances(i);
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(j - i));
-        ++stats_.drawCalls;
-        ++stats_.shadowDrawCalls;
-        stats_.instances += static_cast<int>(j - i);
-        stats_.triangles += static_cast<long>(g.indexCount / 3) * static_cast<long>(j - i);
+        CountDraw(Pass::Shadow, g.name, static_cast<int>(j - i),
+                  static_cast<long>(g.indexCount / 3) * static_cast<long>(j - i));
         i = j;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -567,6 +771,7 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
     GatherMeshItems(cam, viewProj);
     if (items_.empty()) return;
     UploadMeshInstances();
+    BuildMerged(false);
     SetLitUniforms(cam, viewProj);
     DrawMeshBatches();
 }
@@ -610,13 +815,6 @@ void GlRenderSystem::UploadMeshInstances() {
 
 // Camera, sun, shadow, point lights and fog for the lit program.
 void GlRenderSystem::SetLitUniforms(const Camera& cam, const Mat4& viewProj) {
-    lit_.Use();
-    glUniformMatrix4fv(litU_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(litU_.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
-    glUniform1f(litU_.normalOffset, shadowsOn_ ? 1.75f * shadowTexel_ : 0.0f);
-    glUniform1i(litU_.tex, 0);
-    glUniform1i(litU_.shadow, 1);
-    glUniform1i(litU_.shadowOn, shadowsOn_ ? 1 : 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowsOn_ ? shadowTex_ : 0);
     glActiveTexture(GL_TEXTURE0);
@@ -627,10 +825,7 @@ void GlRenderSystem::SetLitUniforms(const Camera& cam, const Mat4& viewProj) {
         sunDir = glm::normalize(sun->transform().Forward());
         sunColor = Vec3(sun->color.r, sun->color.g, sun->color.b) * sun->intensity;
     }
-    glUniform3fv(litU_.sunDir, 1, glm::value_ptr(sunDir));
-    glUniform3fv(litU_.sunColor, 1, glm::value_ptr(sunColor));
     const Color amb = RenderSettings::ambientLight;
-    glUniform3f(litU_.ambient, amb.r, amb.g, amb.b);
 
     // The point lights nearest the camera, up to the shader's limit.
     const Vec3 camPos = cam.transform().Position();
@@ -657,49 +852,77 @@ void GlRenderSystem::SetLitUniforms(const Camera& cam, const Mat4& viewProj) {
         col[i * 3 + 1] = l->color.g * l->intensity;
         col[i * 3 + 2] = l->color.b * l->intensity;
     }
-    glUniform1i(litU_.pointCount, nn);
-    glUniform4fv(litU_.pointPos, glsl::kMaxPointLights, pos);
-    glUniform3fv(litU_.pointColor, glsl::kMaxPointLights, col);
-    glUniform3fv(litU_.camPos, 1, glm::value_ptr(camPos));
-    glUniform3f(litU_.fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
-                RenderSettings::fog ? 1.0f : 0.0f);
     const Color fc = RenderSettings::fogColor;
-    glUniform3f(litU_.fogColor, fc.r, fc.g, fc.b);
+    for (int k = 0; k < 2; ++k) {
+        const LitUniforms& u = litU_[k];
+        lit_[k].Use();
+        glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniformMatrix4fv(u.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
+        glUniform1f(u.normalOffset, shadowsOn_ ? 1.75f * shadowTexel_ : 0.0f);
+        glUniform1i(u.tex, 0);
+        glUniform1i(u.shadow, 1);
+        glUniform1i(u.shadowOn, shadowsOn_ ? 1 : 0);
+        glUniform3fv(u.sunDir, 1, glm::value_ptr(sunDir));
+        glUniform3fv(u.sunColor, 1, glm::value_ptr(sunColor));
+        glUniform3f(u.ambient, amb.r, amb.g, amb.b);
+        glUniform1i(u.pointCount, nn);
+        glUniform4fv(u.pointPos, glsl::kMaxPointLights, pos);
+        glUniform3fv(u.pointColor, glsl::kMaxPointLights, col);
+        glUniform3fv(u.camPos, 1, glm::value_ptr(camPos));
+        glUniform3f(u.fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                    RenderSettings::fog ? 1.0f : 0.0f);
+        glUniform3f(u.fogColor, fc.r, fc.g, fc.b);
+        litUnlit_[k] = -1;
+    }
+    litInUse_ = 1;
+}
+
+void GlRenderSystem::UseLit(GLuint texture, bool unlit) {
+    const int k = texture != whiteTexture_ ? 1 : 0;
+    if (k != litInUse_) {
+        lit_[k].Use();
+        litInUse_ = k;
+    }
+    if (litUnlit_[k] != static_cast<int>(unlit)) {
+        litUnlit_[k] = static_cast<int>(unlit);
+        glUniform1i(litU_[k].unlit, litUnlit_[k]);
+    }
 }
 
 // One instanced call per run of equal keys, switching blending, lighting and texture between runs.
 void GlRenderSystem::DrawMeshBatches() {
     bool blending = false;
-    int unlit = -1;
     GLuint boundTex = 0;
     for (size_t i = 0; i < items_.size();) {
         size_t j = i + 1;
         while (j < items_.size() && items_[j].key == items_[i].key) ++j;
         const uint64_t key = items_[i].key;
         const bool transparent = GlDrawKey::Transparent(key);
+        if (!transparent && Mergeable(*meshRenderers_[static_cast<size_t>(items_[i].index)]->mesh, j - i)) {
+            i = j;
+            continue;
+        }
+        // The merged small meshes of this size and smaller go first (all before the transparent ones).
+        if (DrawMerged(false, transparent ? GlDrawKey::kMaxBucket : GlDrawKey::Bucket(key))) boundTex = 0;
         if (transparent && !blending) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
             blending = true;
         }
-        const int u = GlDrawKey::Unlit(key) ? 1 : 0;
-        if (u != unlit) glUniform1i(litU_.unlit, unlit = u);
         const GLuint tex = GlDrawKey::Texture(key);
-        if (tex != boundTex) {
-            glBindTexture(GL_TEXTURE_2D, boundTex = tex);
-            glUniform1i(litU_.textured, tex != whiteTexture_ ? 1 : 0);
-        }
+        UseLit(tex, GlDrawKey::Unlit(key));
+        if (tex != boundTex) glBindTexture(GL_TEXTURE_2D, boundTex = tex);
         const GpuMesh& g = meshes_[GlDrawKey::MeshSlot(key) - 1];
         glBindVertexArray(g.vao);
         BindInstances(i);
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(j - i));
-        ++stats_.drawCalls;
-        stats_.instances += static_cast<int>(j - i);
-        stats_.triangles += static_cast<long>(g.indexCount / 3) * static_cast<long>(j - i);
+        CountDraw(Pass::Mesh, g.name, static_cast<int>(j - i),
+                  static_cast<long>(g.indexCount / 3) * static_cast<long>(j - i));
         i = j;
     }
+    DrawMerged(false, GlDrawKey::kMaxBucket);
     if (blending) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
@@ -816,7 +1039,7 @@ void GlRenderSystem::DrawQuads(const Camera& cam, const Mat4& viewProj) {
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawElements(GL_TRIANGLES, b.quadCount * 6, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<size_t>(b.firstQuad) * 6 * sizeof(uint32_t)));
-        ++stats_.drawCalls;
+        CountDraw(Pass::Quad, b.additive ? "quads additive" : "quads", b.quadCount, b.quadCount * 2L);
     }
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
@@ -846,29 +1069,40 @@ void GlRenderSystem::Blur(GlRenderTarget& target, int iterations, float radius) 
         glBindTexture(GL_TEXTURE_2D, target.BlurTexture(1));
         glUniform2f(blurStep_, 0.0f, r / static_cast<float>(bh));
         glDrawArrays(GL_TRIANGLES, 0, 3);
-        stats_.drawCalls += 2;
+        CountDraw(Pass::Post, "blur x", 1, 1);
+        CountDraw(Pass::Post, "blur y", 1, 1);
     }
     target.BindResolved();
     copy_.Use();
     glUniform1i(copyTex_, 0);
     glBindTexture(GL_TEXTURE_2D, target.BlurTexture(0));
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats_.drawCalls;
+    CountDraw(Pass::Post, "blur copy", 1, 1);
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
 }
 
-void GlRenderSystem::DrawUi(const GlRenderTarget& target, float scale) {
-    const UiDrawSource* source = world_.GetSystem<UiDrawSource>();
-    if (!source) return;
-    const std::vector<UiQuad>& quads = source->Batch().Quads();
-    if (quads.empty()) return;
+// The frame's UI quads as vertices, in runs that share a texture and a clip rectangle. Images and
+// glyphs that fit in the UI atlas share its texture, so text over panels does not break a run.
+void GlRenderSystem::BuildUiRuns(const std::vector<UiQuad>& quads, const GlRenderTarget& target,
+                                 float scale) {
     uiVerts_.clear();
     uiRuns_.clear();
     int count = 0;
     for (const UiQuad& q : quads) {
         if (count >= kMaxUiQuads) break;
-        const GLuint tex = TextureFor(q.texture);
+        Vec2 uvMin = q.uvMin, uvMax = q.uvMax;
+        GLuint tex = 0;
+        Vec2 offset, size;
+        const bool inside = !q.texture || (std::min({uvMin.x, uvMin.y, uvMax.x, uvMax.y}) >= 0.0f &&
+                                           std::max({uvMin.x, uvMin.y, uvMax.x, uvMax.y}) <= 1.0f);
+        if (inside && uiAtlas_.Place(q.texture, offset, size)) {
+            tex = uiAtlas_.Texture();
+            uvMin = offset + uvMin * size;
+            uvMax = offset + uvMax * size;
+        } else {
+            tex = TextureFor(q.texture);
+        }
         int sx = 0, sy = 0, sw = target.Width(), sh = target.Height();
         if (q.clip) {
             sx = static_cast<int>(std::floor(q.clipMin.x * scale));
@@ -882,7 +1116,7 @@ void GlRenderSystem::DrawUi(const GlRenderTarget& target, float scale) {
             uiRuns_.push_back({tex, q.clip, sx, sy, sw, sh, count, 0});
         // Corners top-left, top-right, bottom-right, bottom-left.
         const Vec2 pos[4] = {q.min, {q.max.x, q.min.y}, q.max, {q.min.x, q.max.y}};
-        const Vec2 uv[4] = {q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
+        const Vec2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
         for (int k = 0; k < 4; ++k) {
             const float v[kUiFloats] = {pos[k].x * scale, pos[k].y * scale, uv[k].x,   uv[k].y,
                                         q.color.r,        q.color.g,        q.color.b, q.color.a};
@@ -891,6 +1125,18 @@ void GlRenderSystem::DrawUi(const GlRenderTarget& target, float scale) {
         ++count;
         ++uiRuns_.back().quadCount;
     }
+}
+
+void GlRenderSystem::DrawUi(const GlRenderTarget& target, float scale) {
+    const UiDrawSource* source = world_.GetSystem<UiDrawSource>();
+    if (!source) return;
+    const std::vector<UiQuad>& quads = source->Batch().Quads();
+    if (quads.empty()) return;
+    uiAtlas_.BeginFrame();
+    BuildUiRuns(quads, target, scale);
+    // The atlas started afresh part way: the quads placed before it point at stale texels.
+    if (uiAtlas_.ResetThisFrame()) BuildUiRuns(quads, target, scale);
+    uiAtlas_.FinishUploads();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -916,7 +1162,8 @@ void GlRenderSystem::DrawUi(const GlRenderTarget& target, float scale) {
         glBindTexture(GL_TEXTURE_2D, r.texture);
         glDrawElements(GL_TRIANGLES, r.quadCount * 6, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<size_t>(r.firstQuad) * 6 * sizeof(uint32_t)));
-        ++stats_.drawCalls;
+        CountDraw(Pass::Ui, r.texture == uiAtlas_.Texture() ? "ui atlas" : "ui texture", r.quadCount,
+                  r.quadCount * 2L);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

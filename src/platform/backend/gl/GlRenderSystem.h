@@ -10,6 +10,7 @@
 
 #include "platform/backend/gl/GlProgram.h"
 #include "platform/backend/gl/GlRenderTarget.h"
+#include "platform/backend/gl/GlUiAtlas.h"
 #include "platform/core/Math.h"
 #include "platform/render/RenderSystem.h"
 
@@ -21,6 +22,7 @@ class Light;
 class Mesh;
 class MeshRenderer;
 class Texture;
+struct UiQuad;
 
 class GlRenderSystem : public RenderSystem {
 public:
@@ -39,10 +41,29 @@ private:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
+        char name[40] = {};  // the mesh's name, for the draw trace
+    };
+    enum class Pass { Shadow, Mesh, Quad, Ui, Post };
+    // One draw call of the traced frame.
+    struct DrawRecord {
+        Pass pass;
+        char what[40];
+        int instances;
+        long triangles;
     };
     struct MeshItem {
         uint64_t key;  // GlDrawKey in the main pass, the mesh slot in the shadow pass
         int index;     // into meshRenderers_
+    };
+    // Short runs of small meshes merged on the CPU into one draw per texture and lighting.
+    struct MergedRun {
+        uint64_t group;     // texture and unlit bit in the main pass, 0 in the shadow pass
+        size_t first, end;  // items of one key
+    };
+    struct MergedDraw {
+        uint64_t group;
+        int firstIndex, indexCount;
+        int instances;
     };
     struct QuadItem {
         float distance;
@@ -65,7 +86,7 @@ private:
     };
     struct LitUniforms {
         GLint viewProj, lightViewProj, normalOffset, tex, shadow, shadowOn, unlit, sunDir, sunColor, ambient,
-            pointCount, pointPos, pointColor, camPos, fog, fogColor, textured;
+            pointCount, pointPos, pointColor, camPos, fog, fogColor;
     };
 
     void DrawFrame(GlRenderTarget& target, float uiScale);
@@ -76,17 +97,32 @@ private:
     void GatherMeshItems(const Camera& cam, const Mat4& viewProj);
     void UploadMeshInstances();
     void SetLitUniforms(const Camera& cam, const Mat4& viewProj);
+    // The lit program for a texture (the white one: plain colour), with the unlit flag set.
+    void UseLit(GLuint texture, bool unlit);
     void DrawMeshBatches();
     bool EnsureShadowTarget(int size);
     void FitShadowBox(const Camera& view, const Light& sun, float aspect);
     void DrawShadowCasters(const Camera& view, const Light& sun, float aspect);
     void DrawQuads(const Camera& cam, const Mat4& viewProj);
     void DrawUi(const GlRenderTarget& target, float uiScale);
+    void BuildUiRuns(const std::vector<UiQuad>& quads, const GlRenderTarget& target, float uiScale);
     void Blur(GlRenderTarget& target, int iterations, float radius);
     void Present(const GlRenderTarget& target);
     bool NeedsOffscreen() const;
     void DrainReleased();
+    // Counts one draw call of `pass` in the frame's figures (and the trace when one is kept).
+    void CountDraw(Pass pass, const char* what, int instances, long triangles);
+    void WriteTrace() const;
 
+    // True for a run of `instances` of `mesh` cheaper merged into world space than instanced.
+    static bool Mergeable(const Mesh& mesh, size_t instances);
+    // Appends the run's instances, in world space, to the merged vertices; emission and colour per vertex.
+    void AppendMerged(const MergedRun& run);
+    // Builds and uploads the merged draws of the mergeable runs of items_; false when there is none.
+    bool BuildMerged(bool shadowPass);
+    // Draws the merged draws not drawn yet up to size bucket `maxBucket` (the main pass interleaves
+    // them with the instanced runs, small before large); true when it drew any.
+    bool DrawMerged(bool shadowPass, uint32_t maxBucket);
     uint32_t MeshSlot(const Mesh& mesh);
     GLuint TextureFor(const Texture* texture);
     void BindInstances(size_t firstInstance);
@@ -97,8 +133,10 @@ private:
     GlRenderTarget window_;     // the window itself, drawn into straight when no pass needs the image
     bool windowDepth_ = false;  // the window has a depth buffer of its own
     bool lastDirect_ = false;   // the last frame went straight to the window
-    GlProgram lit_, shadow_, quad_, ui_, blur_, copy_;
-    LitUniforms litU_{};
+    GlProgram lit_[2], shadow_, quad_, ui_, blur_, copy_;  // lit_[1] reads the main texture
+    LitUniforms litU_[2]{};
+    int litInUse_ = -1;           // the lit program in use in this pass, -1 when another is
+    int litUnlit_[2] = {-1, -1};  // the unlit flag last set in each
     GLint shadowVp_ = -1, quadVp_ = -1, quadTex_ = -1, quadCam_ = -1, quadFog_ = -1, quadFogColor_ = -1;
     GLint uiScreen_ = -1, uiTex_ = -1, blurTex_ = -1, blurStep_ = -1, copyTex_ = -1;
 
@@ -114,6 +152,12 @@ private:
     std::vector<Mat4> meshMatrices_;
     std::vector<Bounds> meshBounds_;
     std::vector<MeshItem> items_;
+    GLuint mergedVao_ = 0, mergedVbo_ = 0, mergedIbo_ = 0;
+    std::vector<float> mergedVerts_;
+    std::vector<uint32_t> mergedIndices_;
+    std::vector<MergedRun> mergedRuns_;
+    std::vector<MergedDraw> mergedDraws_;
+    size_t mergedNext_ = 0;  // the first merged draw not drawn yet
 
     GLuint shadowFbo_ = 0, shadowTex_ = 0;
     int shadowSize_ = 0;
@@ -129,11 +173,15 @@ private:
     GLuint uiVao_ = 0, uiVbo_ = 0;
     std::vector<float> uiVerts_;
     std::vector<UiBatchRun> uiRuns_;
+    GlUiAtlas uiAtlas_;
 
     GLuint emptyVao_ = 0;
     std::vector<ScreenshotRequest> screenshots_;
     std::vector<uint8_t> pixels_;
     bool hasFrame_ = false;
+    // DEADWAVE_DRAW_TRACE=FILE: the draw calls of the last frame are written there on shutdown.
+    std::string tracePath_;
+    std::vector<DrawRecord> trace_;
     int maxSamples_ = 0;
     int maxSize_ = 4096;
 };

@@ -63,7 +63,9 @@ void main() {
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 330 core
+// Built twice, with TEXTURED 0 and 1: a software rasteriser runs both sides of a branch, so plain-colour
+// surfaces would pay for a texture read they do not use.
+inline constexpr const char* kLitFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
 in vec3 vLight;
@@ -74,11 +76,14 @@ in float vFog;
 uniform sampler2D uTex;
 uniform sampler2DShadow uShadow;
 uniform int uShadowOn;
-uniform int uTextured;
 uniform vec3 uFogColor;
 out vec4 oColor;
 void main() {
-    vec4 base = uTextured == 1 ? texture(uTex, vUv) * vColor : vColor;
+#if TEXTURED
+    vec4 base = texture(uTex, vUv) * vColor;
+#else
+    vec4 base = vColor;
+#endif
     float lit = 1.0;
     if (uShadowOn == 1) {
         vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
