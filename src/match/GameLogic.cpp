@@ -19,6 +19,7 @@
 #include "menu/ads/Advertisements.h"
 #include "menu/save/PrefKeys.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
@@ -409,7 +410,10 @@ void GameLogic::Pause() {
     isPaused = true;
     if (GameObject* hud = hudCanvas.Get()) hud->SetActive(false);
     Time::SetTimeScale(0.0f);
+    // The camera hub's sources, and through the listener every other sound, those started while
+    // paused too.
     if (FollowCam* c = fcam.Get()) c->PauseSound(true);
+    AudioListener::pause = true;
 }
 
 void GameLogic::PauseBackButton() {
@@ -423,6 +427,11 @@ void GameLogic::UnPause() {
     if (GameObject* hud = hudCanvas.Get()) hud->SetActive(true);
     Time::SetTimeScale(1.0f);
     if (FollowCam* c = fcam.Get()) c->PauseSound(false);
+    AudioListener::pause = false;
+}
+
+void GameLogic::OnDeactivate() {
+    if (isPaused) AudioListener::pause = false;
 }
 
 // ---- atmosphere ------------------------------------------------------------------------------

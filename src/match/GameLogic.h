@@ -90,6 +90,8 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    // Leaving the match while paused (the pause panel's menu button) lifts the sound pause with it.
+    void OnDeactivate() override;
 
     // Called by enemies and the hero.
     void KillCounter();

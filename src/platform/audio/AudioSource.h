@@ -18,8 +18,9 @@ public:
     float volume = 1.0f;  // 0..1
     float pitch = 1.0f;   // playback rate; 0.6 in slow motion
     bool loop = false;
-    bool playOnActivate = false;  // starts the clip whenever the object becomes active
-    bool spatial = false;         // 3D position attenuation (false: plain 2D sound)
+    bool playOnActivate = false;       // starts the clip whenever the object becomes active
+    bool spatial = false;              // 3D position attenuation (false: plain 2D sound)
+    bool ignoreListenerPause = false;  // keeps sounding while AudioListener::pause holds the rest
 
     void Play();
     // Stops the own clip; one-shots already sounding play out.

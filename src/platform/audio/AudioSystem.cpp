@@ -22,6 +22,10 @@ float GainOf(const AudioSource& s, float scale) {
 float PitchOf(const AudioSource& s) {
     return Clamp(s.pitch, kMinPitch, kMaxPitch);
 }
+// Held: paused by the source itself or by the listener's pause.
+bool Held(const AudioSource& s) {
+    return s.IsPaused() || (AudioListener::pause && !s.ignoreListenerPause);
+}
 }  // namespace
 
 AudioSystem::AudioSystem(World& world, std::unique_ptr<AudioDevice> device)
@@ -118,8 +122,8 @@ void AudioSystem::Update(float realSeconds) {
         }
         if (slot.oneShot) {
             device_->SetVoice(v, GainOf(*s, slot.volumeScale), PitchOf(*s), false);
-            if (slot.paused != s->paused_) {
-                slot.paused = s->paused_;
+            if (slot.paused != Held(*s)) {
+                slot.paused = Held(*s);
                 device_->SetPaused(v, slot.paused);
             }
         }
@@ -137,7 +141,7 @@ void AudioSystem::Update(float realSeconds) {
                 if (v >= 0) {
                     s->voice_ = v;
                     device_->Start(v, s->clip, GainOf(*s, 1.0f), PitchOf(*s), s->loop, s->time);
-                    voices_[v].paused = false;
+                    voices_[v].paused = false;  // the state below pauses it at once when held
                 }
             }
         }
@@ -147,11 +151,11 @@ void AudioSystem::Update(float realSeconds) {
         }
         if (v >= 0) {
             device_->SetVoice(v, GainOf(*s, 1.0f), PitchOf(*s), s->loop);
-            if (voices_[v].paused != s->paused_) {
-                voices_[v].paused = s->paused_;
-                device_->SetPaused(v, s->paused_);
+            if (voices_[v].paused != Held(*s)) {
+                voices_[v].paused = Held(*s);
+                device_->SetPaused(v, voices_[v].paused);
             }
-        } else if (s->playing_ && !s->paused_ && s->clip) {
+        } else if (s->playing_ && !Held(*s) && s->clip) {
             // No voice to be had: keep the clock of the clip so IsPlaying still ends on time.
             s->time += realSeconds * std::max(s->pitch, 0.0f);
             const float length = s->clip->Length();
@@ -169,7 +173,7 @@ void AudioSystem::Update(float realSeconds) {
             if (ov >= 0) {
                 voices_[ov].volumeScale = p.volumeScale;
                 device_->Start(ov, p.clip, GainOf(*s, p.volumeScale), PitchOf(*s), false, 0.0f);
-                if (s->paused_) {
+                if (Held(*s)) {
                     voices_[ov].paused = true;
                     device_->SetPaused(ov, true);
                 }

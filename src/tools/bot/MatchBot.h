@@ -25,11 +25,56 @@ public:
         float aimError;     // degrees, drawn uniformly either side at each re-aim
         float keepAway;     // threats nearer than this push the bot away, world units
         float fireRange;    // fires at threats nearer than this
-        bool takesPickups;  // walks to pickups when nothing is near
+        bool takesPickups;  // walks to pickups whose way it judges safe
         bool reloads;       // taps the reload button when nothing is near and the magazine is low
     };
     static const Style& StyleOf(BotSkill skill);
     static bool ParseSkill(std::string_view name, BotSkill& out);
+
+    // An enemy as the bot has watched it: where it stands and how fast it has been moving (units/s).
+    struct Threat {
+        Vec2 pos;
+        float speed;
+    };
+    // One way to a drop, as the bot weighs it before and during a fetch.
+    struct Trip {
+        Vec2 from, to;     // the hero and the drop, on the ground plane
+        float pathLength;  // along the navigation mesh, world units
+        float lifeLeft;    // scaled seconds before the drop vanishes
+        float readyIn;     // scaled seconds before it can be taken (a drop lies a second untouchable)
+        bool underWay;     // already fetching it: bears a little more before giving up
+        float speed;       // the hero's pace, units/s (at least kTripSpeed is reckoned)
+        float shieldLeft;  // scaled seconds the hero's shield still holds, 0 without one
+        float health;      // the hero's health as the HUD shows it, 0 to 100
+    };
+    // Slowest pace a trip is timed at: the hero walks while it fires, and it fires on the way.
+    static constexpr float kTripSpeed = 2.0f;
+    // The shield keeps every bite and shot off for this long after it shows (a player learns its bar);
+    // a trip it outlasts by kShieldSpare needs no care for threats.
+    static constexpr float kShieldTime = 10.0f, kShieldSpare = 1.0f;
+    // No threat may come nearer the hero than the clearance anywhere on the way. A bite takes half a
+    // second of touching, so a hale hero brushes past closer (kClearanceHale at full health) than a
+    // hurt one (kClearanceHurt at kHurt health and below); once under way the bot bears
+    // kUnderWayEase less before giving up.
+    static constexpr float kClearanceHurt = 1.6f, kClearanceHale = 0.6f, kUnderWayEase = 0.4f;
+    static constexpr float kHurt = 30.0f;
+    static float Clearance(float health, bool underWay);
+    // A drop is set out for only when it will still lie this long after the hero gets there.
+    static constexpr float kSpareLife = 1.0f;
+    // Seconds the hero is reckoned to stand on the drop.
+    static constexpr float kLinger = 0.3f;
+    // A path longer than the straight line by more than this goes round something.
+    static constexpr float kDetourSlack = 0.6f;
+    // Whether the trip is worth making: the drop outlives it, lies clear of the places enemies have
+    // been seen coming in (`entries`), and, unless the shield outlasts the trip, no threat walking at
+    // the hero at its watched speed (at least kMinThreatSpeed) comes within the clearance of it on
+    // the way or while it stands on the drop.
+    static bool IsWorthFetching(const Trip& trip, const std::vector<Threat>& threats,
+                                const std::vector<Vec2>& entries);
+    static constexpr float kMinThreatSpeed = 1.0f;
+    // Enemies step out of their entries at any moment: a drop nearer one than this is let lie, unless
+    // the hero already stands nearer that entry than the drop does.
+    static constexpr float kEntryKeepOut = 2.0f;
 
     MatchBot(World& world, BotSkill skill, uint64_t seed);
 
@@ -37,12 +82,28 @@ public:
     void BeginFrame() override;
 
 private:
-    struct Seen {
+    enum class DropKind : uint8_t { Coin, PowerUp, Special };
+    // A drop the bot has noticed, with the scaled time it first saw it (its age tells its life left).
+    struct Drop {
+        const GameObject* who;
         Vec3 pos;
-        bool threat;
+        DropKind kind;
+        double seenAt;
+        bool vanishing;  // swelling or shrinking: taken or run out
+        bool draws;      // within reach, though perhaps not safely enough to set out for
     };
+    static float ValueOf(const Drop& d);
+    void Watch(const GameObject& hero);
+    float ShieldLeft() const;
+    void NoteSighting(const GameObject* who, const Vec2& pos);
     void Look(const Vec3& hero);
+    void ReadHealth();
+    void ChooseDrop(const Vec3& hero);
+    bool TripFor(const Drop& d, const Vec3& hero, bool underWay, Trip& out) const;
+    Vec2 HeadingAlongPath(const Vec3& hero, const Vec3& to) const;
+    const Drop* Fetched() const;
     float Danger(const Vec2& p) const;
+    float DropPull(const Vec2& p) const;
     void Steer(const Vec3& hero);
     void Aim(const Vec3& hero);
     void TapReload();
@@ -53,14 +114,29 @@ private:
     const Style& style_;
     uint64_t rng_;
     std::vector<GameObject*> found_;
-    std::vector<Seen> threats_, pickups_;
+    std::vector<Threat> threats_, lastThreats_;
+    std::vector<const GameObject*> threatWho_, lastThreatWho_;
+    std::vector<Drop> drops_, lastDrops_;
+    // Every enemy seen so far with where it last stood, and the places enemies came in at.
+    struct Sighting {
+        const GameObject* who;
+        Vec2 pos;
+    };
+    std::vector<Sighting> sightings_;
+    std::vector<Vec2> entries_;
     float sinceLook_ = 1e9f;
     bool hasTarget_ = false;
-    Vec3 target_{0, 0, 0};
+    Vec2 target_{0, 0};
     float errorDeg_ = 0.0f;
     Vec2 move_{0, 0}, aim_{0, 0};
     bool firing_ = false;
-    int reloadTouch_ = 0;  // frames left of a reload tap; 2 = press now, 1 = release now
+    int reloadTouch_ = 0;                   // frames left of a reload tap; 2 = press now, 1 = release now
+    const GameObject* fetching_ = nullptr;  // the drop being fetched
+    Vec2 fetchHeading_{0, 0};
+    Vec2 lastHero_{0, 0};
+    float health_ = 100.0f;      // read off the HUD at each look
+    float heroPace_ = 0.0f;      // the hero's watched speed while the stick is pushed, units/s
+    double shieldSince_ = -1.0;  // scaled time the shield showed, negative while it is off
 };
 
 }  // namespace dw

@@ -3,13 +3,16 @@
 // blurs the view and parks the camera beside the hero; power-up bars stand still while paused.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/world/PickupTemplates.h"
 #include "match/GameLogic.h"
 #include "match/PMenu.h"
 #include "match/PowUI.h"
 #include "match/Tags.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
@@ -24,6 +27,10 @@
 
 namespace dw::test {
 namespace {
+
+ClipRef SilentClip(const char* name, float seconds) {
+    return std::make_shared<AudioClip>(name, 8000, std::vector<int16_t>(static_cast<size_t>(seconds * 8000)));
+}
 
 struct PausedMap {
     TestWorld tw;
@@ -172,6 +179,40 @@ TEST(Map1Pause, TheMenuButtonLeavesForTheMainMenuAtNormalSpeed) {
     m.tw.Frames(2);
     EXPECT_EQ(m.tw->ActiveSceneIndex(), 2);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+}
+
+TEST(Map1Pause, SoundsMadeAfterTheStartStopWithThePauseAndResumeWithIt) {
+    PausedMap m;
+    // A sound the camera hub never saw: a source made in the middle of the match, playing a clip.
+    AudioSource* late = m.tw.MakeWith<AudioSource>("LateSiren");
+    late->clip = SilentClip("siren", 3.0f);
+    late->Play();
+    m.tw.Frames(10);
+    m.input->PushKey(KeyCode::Escape, true);
+    m.tw.Frames(2);
+    ASSERT_TRUE(m.Frozen());
+    const float held = late->time;
+    m.tw.Frames(60);
+    EXPECT_FLOAT_EQ(late->time, held) << "held while paused";
+    m.Click("ResumeButton");
+    ASSERT_TRUE(m.Running());
+    m.tw.Frames(30);
+    EXPECT_GT(late->time, held + 0.3f) << "playing again after resume";
+
+    // Leaving for the menu from the pause panel takes the sound pause along with the match.
+    m.input->PushKey(KeyCode::Escape, false);
+    m.tw.Frame();
+    m.input->PushKey(KeyCode::Escape, true);
+    m.tw.Frames(2);
+    ASSERT_TRUE(m.Frozen());
+    m.Click("MenuButton");
+    m.tw.Frames(2);
+    ASSERT_EQ(m.tw->ActiveSceneIndex(), 2);
+    AudioSource* menuSound = m.tw.MakeWith<AudioSource>("MenuTune");
+    menuSound->clip = SilentClip("tune", 3.0f);
+    menuSound->Play();
+    m.tw.Frames(30);
+    EXPECT_GT(menuSound->time, 0.3f) << "the menu's sounds play";
 }
 
 TEST(Map1Pause, PowerUpBarsAndTimersStandStillWhilePaused) {

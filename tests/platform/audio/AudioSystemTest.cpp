@@ -24,7 +24,10 @@ protected:
         system = tw.world().AddSystem(CreateNullAudioSystem(tw.world(), voices));
         device = static_cast<NullAudioDevice*>(&system->device());
     }
-    void TearDown() override { AudioListener::volume = 1.0f; }
+    void TearDown() override {
+        AudioListener::volume = 1.0f;
+        AudioListener::pause = false;
+    }
     // Seconds until the source stops playing (frames of 1/60 s, at most `limit`).
     double TimeToEnd(AudioSource& s, double limit = 10.0) {
         double t = 0.0;
@@ -140,6 +143,48 @@ TEST_F(SmallPoolFixture, OneShotsShareThePoolAndNeverCutTheOwnClip) {
     EXPECT_EQ(system->ActiveVoiceCount(), 1);
     src->PlayOneShot(nullptr);  // ignored
     tw.Frame();
+}
+
+TEST_F(AudioFixture, TheListenerPauseHoldsEverySoundEvenThoseStartedDuringIt) {
+    auto* before = tw.MakeWith<AudioSource>("PlayingBefore");
+    before->clip = Tone("hum", 2.0f);
+    before->Play();
+    auto* selfPaused = tw.MakeWith<AudioSource>("PausedByItself");
+    selfPaused->clip = Tone("drone", 2.0f);
+    selfPaused->Play();
+    auto* menu = tw.MakeWith<AudioSource>("PauseMenu");
+    menu->clip = Tone("tune", 4.0f);
+    menu->ignoreListenerPause = true;
+    menu->Play();
+    tw.Frames(30);
+    selfPaused->Pause();
+    tw.Frame();
+
+    AudioListener::pause = true;
+    // Made and started while paused: a new source's clip and a one-shot.
+    auto* during = tw.MakeWith<AudioSource>("MadeDuring");
+    during->clip = Tone("siren", 2.0f);
+    during->Play();
+    during->PlayOneShot(Tone("shot", 0.2f));
+    tw.Frame();
+    const float tBefore = before->time, tSelf = selfPaused->time, tDuring = during->time, tMenu = menu->time;
+    tw.Seconds(1.0);
+    EXPECT_FLOAT_EQ(before->time, tBefore) << "a clip playing when the pause came holds";
+    EXPECT_FLOAT_EQ(during->time, tDuring) << "a clip started during the pause holds from its start";
+    EXPECT_NEAR(tDuring, 0.0f, 1.0f / 60.0f);
+    EXPECT_EQ(system->ActiveVoiceCount(), 5) << "the 0.2 s one-shot waits too";
+    EXPECT_NEAR(menu->time, tMenu + 1.0f, 0.05f) << "a source that ignores the pause plays on";
+    EXPECT_TRUE(before->IsPlaying()) << "the listener pause leaves the sources' own state alone";
+
+    AudioListener::pause = false;
+    tw.Seconds(0.5);
+    EXPECT_NEAR(before->time, tBefore + 0.5f, 0.05f);
+    EXPECT_NEAR(during->time, tDuring + 0.5f, 0.05f);
+    EXPECT_EQ(system->ActiveVoiceCount(), 4) << "the one-shot played out";
+    EXPECT_FLOAT_EQ(selfPaused->time, tSelf) << "a source paused by itself stays paused";
+    selfPaused->UnPause();
+    tw.Seconds(0.5);
+    EXPECT_NEAR(selfPaused->time, tSelf + 0.5f, 0.05f);
 }
 
 TEST_F(AudioFixture, SourcesGoingAwayFreeTheirVoicesAndTheListIsStable) {
