@@ -10,6 +10,7 @@
 #include "menu/MenuFixture.h"
 #include "menu/UIControl.h"
 #include "menu/save/PrefKeys.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerMaker.h"
 
@@ -72,6 +73,23 @@ TEST_F(HeroShopTest, BuyingDoesNotSelectASecondPressDoesAndTheFileFollowsEveryPr
     EXPECT_EQ(PlayerMaker::maker->MyMoney, 700);
     SaveOperations::LoadHeroes(mw->folder(), saved, current);
     EXPECT_TRUE(saved[1].selected);
+}
+
+TEST_F(HeroShopTest, ABoughtHeroCheersWithAVictoryDanceAndThenStandsIdle) {
+    Open(1000);
+    shop->ChangeHero(true);
+    mw->Frames(2);
+    Animator* anim = shop->herores[1]->GetComponent<Animator>();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(anim->CurrentStateName(), "Idle");
+    shop->ActionButton();  // buys hero 1
+    mw->Frames(30);
+    EXPECT_EQ(anim->CurrentStateName().substr(0, 7), "Victory");
+    mw->Frames(150);  // the 1.6 s dance is over
+    EXPECT_EQ(anim->CurrentStateName(), "Idle");
+    shop->ActionButton();  // selecting it dances no more
+    mw->Frames(30);
+    EXPECT_EQ(anim->CurrentStateName(), "Idle");
 }
 
 TEST_F(HeroShopTest, BrowsingStopsAtBothEnds) {
