@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content/Palette.h"
+#include "content/world/SceneryParts.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshModifier.h"
 #include "platform/physics/BoxCollider.h"
@@ -32,13 +33,7 @@ float Heading(const Vec3& a, const Vec3& b, float& length) {
     return glm::degrees(std::atan2(d.x, d.z));
 }
 
-GameObject* Static(World& w, GameObject* parent, const char* name, MeshRef mesh, const Material& m,
-                   bool castShadows) {
-    GameObject* o = w.CreateObject(name, parent);
-    auto* r = o->AddComponent<MeshRenderer>(std::move(mesh), m);
-    r->castShadows = castShadows;
-    return o;
-}
+constexpr auto Static = &SceneryParts::Static;
 }  // namespace
 
 HighwayKit::HighwayKit(float scale) : scale_(scale) {}
@@ -255,13 +250,7 @@ void HighwayKit::BuildMeshes(World& w, GameObject* parent) {
 }
 
 void HighwayKit::BuildColliders(World& w, GameObject* parent) const {
-    for (const Solid& s : solids_) {
-        GameObject* o = w.CreateObject(s.name, parent);
-        o->transform().SetPosition(s.center);
-        o->transform().SetEulerAngles({0, s.yaw, 0});
-        o->AddComponent<BoxCollider>(s.size, Vec3(0, 0, 0));
-        o->AddComponent<NavMeshModifier>(NavArea::Obstacle);
-    }
+    SceneryParts::BuildColliders(w, parent, solids_);
 }
 
 }  // namespace dw

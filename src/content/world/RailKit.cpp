@@ -7,6 +7,7 @@
 
 #include "content/Palette.h"
 #include "content/tex/TextureFactory.h"
+#include "content/world/SceneryParts.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshModifier.h"
 #include "platform/physics/BoxCollider.h"
@@ -48,10 +49,7 @@ Material Textured(TextureRef t) {
 
 void Static(World& w, GameObject* parent, const char* name, MeshBuilder& b, const Material& m,
             bool castShadows) {
-    if (!b.VertexCount()) return;
-    GameObject* o = w.CreateObject(name, parent);
-    auto* r = o->AddComponent<MeshRenderer>(b.Build(name), m);
-    r->castShadows = castShadows;
+    if (b.VertexCount()) SceneryParts::Static(w, parent, name, b.Build(name), m, castShadows);
 }
 
 // A box long along local z cut into pieces of at most `piece` along it: the renderer fogs and lights
@@ -638,13 +636,7 @@ void RailKit::BuildMeshes(World& w, GameObject* parent) {
 }
 
 void RailKit::BuildColliders(World& w, GameObject* parent) const {
-    for (const Solid& s : solids_) {
-        GameObject* o = w.CreateObject(s.name, parent);
-        o->transform().SetPosition(s.center);
-        o->transform().SetEulerAngles({0, s.yaw, 0});
-        o->AddComponent<BoxCollider>(s.size, Vec3(0, 0, 0));
-        o->AddComponent<NavMeshModifier>(NavArea::Obstacle);
-    }
+    SceneryParts::BuildColliders(w, parent, solids_);
 }
 
 }  // namespace dw

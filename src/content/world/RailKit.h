@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/mesh/MeshBuilder.h"
+#include "content/world/SceneryParts.h"
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
 
@@ -22,13 +23,7 @@ class World;
 class RailKit {
 public:
     enum class Wagon { Van, Open, Tank, Flat };
-    // An axis-aligned box a prop occupies (before its yaw), for colliders and the navigation bake.
-    struct Solid {
-        std::string name;
-        Vec3 center;  // world, the box's centre
-        Vec3 size;    // world, before the yaw
-        float yaw = 0;
-    };
+    using Solid = SceneryParts::Solid;
 
     static constexpr float kGauge = 1.435f;           // metres between the rails
     static constexpr float kWagonLength = 14.0f;      // metres over the buffers of one wagon

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content/Palette.h"
+#include "content/world/SceneryParts.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshModifier.h"
 #include "platform/physics/BoxCollider.h"
@@ -35,13 +36,7 @@ Mat4 Turn(const Vec3& euler) {
     return glm::mat4_cast(EulerToQuat(euler));
 }
 
-GameObject* Static(World& w, GameObject* parent, const char* name, MeshRef mesh, const Material& m,
-                   bool castShadows) {
-    GameObject* o = w.CreateObject(name, parent);
-    auto* r = o->AddComponent<MeshRenderer>(std::move(mesh), m);
-    r->castShadows = castShadows;
-    return o;
-}
+constexpr auto Static = &SceneryParts::Static;
 }  // namespace
 
 SnowKit::SnowKit(float scale) : scale_(scale) {}
@@ -357,13 +352,7 @@ void SnowKit::BuildMeshes(World& w, GameObject* parent) {
 }
 
 void SnowKit::BuildColliders(World& w, GameObject* parent) const {
-    for (const Solid& s : solids_) {
-        GameObject* o = w.CreateObject(s.name, parent);
-        o->transform().SetPosition(s.center);
-        o->transform().SetEulerAngles({0, s.yaw, 0});
-        o->AddComponent<BoxCollider>(s.size, Vec3(0, 0, 0));
-        o->AddComponent<NavMeshModifier>(NavArea::Obstacle);
-    }
+    SceneryParts::BuildColliders(w, parent, solids_);
 }
 
 }  // namespace dw

@@ -8,6 +8,7 @@
 #include "content/Palette.h"
 #include "content/mesh/MeshCells.h"
 #include "content/tex/TextureFactory.h"
+#include "content/world/SceneryParts.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshModifier.h"
 #include "platform/physics/BoxCollider.h"
@@ -62,13 +63,7 @@ Material Textured(TextureRef t) {
     return m;
 }
 
-GameObject* Static(World& w, GameObject* parent, const char* name, MeshRef mesh, const Material& m,
-                   bool castShadows) {
-    GameObject* o = w.CreateObject(name, parent);
-    auto* r = o->AddComponent<MeshRenderer>(std::move(mesh), m);
-    r->castShadows = castShadows;
-    return o;
-}
+constexpr auto Static = &SceneryParts::Static;
 
 // One static object per cell of `cellSize` (one in all when it is 0), all named `name`.
 void StaticCells(World& w, GameObject* parent, const char* name, MeshBuilder& b, const Material& m,
@@ -601,13 +596,7 @@ void StreetKit::BuildMeshes(World& w, GameObject* parent) {
 }
 
 void StreetKit::BuildColliders(World& w, GameObject* parent) const {
-    for (const Solid& s : solids_) {
-        GameObject* o = w.CreateObject(s.name, parent);
-        o->transform().SetPosition(s.center);
-        o->transform().SetEulerAngles({0, s.yaw, 0});
-        o->AddComponent<BoxCollider>(s.size, Vec3(0, 0, 0));
-        o->AddComponent<NavMeshModifier>(NavArea::Obstacle);
-    }
+    SceneryParts::BuildColliders(w, parent, solids_);
 }
 
 }  // namespace dw

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/mesh/MeshBuilder.h"
+#include "content/world/SceneryParts.h"
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
 
@@ -29,13 +30,7 @@ public:
         const char* sign = nullptr;  // shop name over the front, capital letters and spaces
         bool isSolid = true;         // gets a collider
     };
-    // An axis-aligned box a prop occupies, for colliders and the navigation bake.
-    struct Solid {
-        std::string name;
-        Vec3 center;  // world, the box's centre
-        Vec3 size;    // world, before the yaw
-        float yaw = 0;
-    };
+    using Solid = SceneryParts::Solid;
 
     explicit StreetKit(float scale = 1.0f);
 
