@@ -7,6 +7,7 @@
 #include "content/Palette.h"
 #include "content/mesh/MeshBuilder.h"
 #include "content/mesh/MeshCells.h"
+#include "content/scenes/MatchScene.h"
 #include "content/tex/TextureFactory.h"
 #include "content/world/StreetKit.h"
 #include "platform/core/World.h"
@@ -261,12 +262,7 @@ void BuildBeyond(StreetKit& kit, float y) {
 // cones, awnings) has no collider.
 void Map1Layout::BuildLayout(World& w) {
     GameObject* city = w.CreateObject("City");
-    NavMeshSurface* surface = city->AddComponent<NavMeshSurface>();
-    surface->settings.agentRadius = 0.2f;
-    surface->settings.agentHeight = 0.8f;
-    surface->settings.agentMaxClimb = 0.2f;
-    surface->settings.cellSize = 0.1f;
-    surface->settings.cellHeight = 0.05f;
+    MatchScene::WalkableSurface(*city);
 
     // The walkable ground: a slab under the block; its mesh runs on under the city beyond.
     const float span = 2 * kHalfSize + 2;

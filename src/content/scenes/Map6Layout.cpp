@@ -11,6 +11,7 @@
 #include "content/Palette.h"
 #include "content/audio/HazardSounds.h"
 #include "content/mesh/MeshBuilder.h"
+#include "content/scenes/MatchScene.h"
 #include "content/tex/TextureFactory.h"
 #include "content/world/RailKit.h"
 #include "content/world/StreetKit.h"
@@ -292,12 +293,7 @@ void Map6Layout::BuildAtmosphere(World& w) {
 // player sees. Track, platform and ground patches are walked over and have no collider.
 void Map6Layout::BuildLayout(World& w) {
     GameObject* yard = w.CreateObject("Yard");
-    NavMeshSurface* surface = yard->AddComponent<NavMeshSurface>();
-    surface->settings.agentRadius = 0.2f;
-    surface->settings.agentHeight = 0.8f;
-    surface->settings.agentMaxClimb = 0.2f;
-    surface->settings.cellSize = 0.1f;
-    surface->settings.cellHeight = 0.05f;
+    MatchScene::WalkableSurface(*yard);
 
     // The walkable ground: a slab under the yard; its gravel runs on under the land beyond.
     const float span = 2 * kHalf + 2;

@@ -7,6 +7,7 @@
 
 #include "content/Palette.h"
 #include "content/mesh/MeshBuilder.h"
+#include "content/scenes/MatchScene.h"
 #include "content/tex/TextureFactory.h"
 #include "content/world/SnowKit.h"
 #include "content/world/StreetKit.h"
@@ -185,12 +186,7 @@ void Map7Layout::BuildAtmosphere(World& w) {
 // obstacle to the bake, and the scenery beyond has none.
 void Map7Layout::BuildLayout(World& w) {
     GameObject* field = w.CreateObject("Field");
-    NavMeshSurface* surface = field->AddComponent<NavMeshSurface>();
-    surface->settings.agentRadius = 0.2f;
-    surface->settings.agentHeight = 0.8f;
-    surface->settings.agentMaxClimb = 0.2f;
-    surface->settings.cellSize = 0.1f;
-    surface->settings.cellHeight = 0.05f;
+    MatchScene::WalkableSurface(*field);
 
     const float y = kGroundY;
     const float span = 2 * kHalfSize + 2;

@@ -7,6 +7,7 @@
 
 #include "content/Palette.h"
 #include "content/mesh/MeshBuilder.h"
+#include "content/scenes/MatchScene.h"
 #include "content/tex/TextureFactory.h"
 #include "content/world/HighwayKit.h"
 #include "content/world/StreetKit.h"
@@ -179,12 +180,7 @@ void Map8Layout::BuildAtmosphere(World& w) {
 // are closed to walkers by blocks of their own that the cars (moved, not pushed) drive through.
 void Map8Layout::BuildLayout(World& w) {
     GameObject* stretch = w.CreateObject("Stretch");
-    NavMeshSurface* surface = stretch->AddComponent<NavMeshSurface>();
-    surface->settings.agentRadius = 0.2f;
-    surface->settings.agentHeight = 0.8f;
-    surface->settings.agentMaxClimb = 0.2f;
-    surface->settings.cellSize = 0.1f;
-    surface->settings.cellHeight = 0.05f;
+    MatchScene::WalkableSurface(*stretch);
 
     const float y = kGroundY;
     GameObject* ground = w.CreateObject("Ground", stretch);

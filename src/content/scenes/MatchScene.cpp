@@ -25,6 +25,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
+#include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -323,6 +324,16 @@ GameLogic* BuildDriver(World& w, const MatchSceneDesc& desc, const MatchHud& hud
 }
 
 }  // namespace
+
+NavMeshSurface* MatchScene::WalkableSurface(GameObject& root) {
+    NavMeshSurface* surface = root.AddComponent<NavMeshSurface>();
+    surface->settings.agentRadius = 0.2f;
+    surface->settings.agentHeight = 0.8f;
+    surface->settings.agentMaxClimb = 0.2f;
+    surface->settings.cellSize = 0.1f;
+    surface->settings.cellHeight = 0.05f;
+    return surface;
+}
 
 GameLogic* MatchScene::Build(World& w, const MatchSceneDesc& desc, bool placeHero) {
     ProgressRecord::Ensure(w);

@@ -10,6 +10,8 @@
 
 namespace dw {
 
+class GameObject;
+class NavMeshSurface;
 class World;
 
 // A map's designer values for the shared part of its scene. Positions are on the ground plane
@@ -43,6 +45,10 @@ struct MatchSceneDesc {
 class MatchScene {
 public:
     static Vec3 OnGround(const Vec3& p) { return {p.x, GameLogic::kDropHeight + p.y, p.z}; }
+
+    // The navigation surface a map bakes on `root`, sized for its walkers (zombies, dogs and the
+    // hero: 0.2 units round, 0.8 tall, steps up to 0.2) at a 0.1-unit cell.
+    static NavMeshSurface* WalkableSurface(GameObject& root);
 
     // Builds the shared part in the order the driver needs (pools, hero, HUD, specials, camera rig,
     // world canvas, driver). With placeHero the default selection is placed; without it the
