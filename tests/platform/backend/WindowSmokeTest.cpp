@@ -1,4 +1,5 @@
-// The real program in a window under Xvfb: renders the street demo and writes a screenshot that is not blank.
+// The real program in a window under Xvfb: renders the street demo and writes a screenshot that is not blank,
+// and the sun's shadows darken the first map's street only while the shadow setting is on.
 #include <gtest/gtest.h>
 
 #include "support/TestWorld.h"
@@ -13,8 +14,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace dw {
 namespace {
@@ -26,28 +29,42 @@ int Shell(const std::string& cmd) {
 
 const char* kXvfb = "xvfb-run -a -s \"-screen 0 1280x720x24\" ";
 
-TEST(WindowSmokeTest, StreetDemoRendersSkyGroundAndManyColours) {
+// Empty when a virtual display can be had, else why not.
+std::string NoDisplay() {
     if (Shell("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP()
-            << "xvfb-run is not installed (tools/install-deps.sh installs it): no virtual display to test in";
+        return "xvfb-run is not installed (tools/install-deps.sh installs it): no virtual display to test in";
     if (Shell(std::string(kXvfb) + "true >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "Xvfb cannot start on this machine: no virtual display to test in";
+        return "Xvfb cannot start on this machine: no virtual display to test in";
+    return "";
+}
 
-    test::TempDir dir;
-    const std::string shot = dir.path() + "/shot.png";
+// Runs the program in a 1280 x 720 window on `args` and returns the screenshot of its last frame as RGB.
+std::vector<unsigned char> Screenshot(const std::string& dataDir, const std::string& args) {
+    const std::string shot = dataDir + "/shot.png";
     // The system's desktop-bus library (opened by SDL's video layer) keeps a few blocks until exit; leak
     // checks of our own code run in-process in the other tests.
     const std::string cmd = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " + std::string(kXvfb) +
-                            "'" DEADWAVE_BINARY "' --scene 9 --frames 60 --log-level warn --data-dir '" +
-                            dir.path() + "' --screenshot '" + shot + "'";
-    ASSERT_EQ(Shell(cmd), 0) << cmd;
-    ASSERT_TRUE(std::filesystem::exists(shot));
-
+                            "'" DEADWAVE_BINARY "' " + args + " --log-level warn --data-dir '" + dataDir +
+                            "' --screenshot '" + shot + "'";
+    EXPECT_EQ(Shell(cmd), 0) << cmd;
     int w = 0, h = 0, n = 0;
     unsigned char* px = stbi_load(shot.c_str(), &w, &h, &n, 3);
-    ASSERT_NE(px, nullptr);
+    if (!px) return {};
     EXPECT_EQ(w, 1280);
     EXPECT_EQ(h, 720);
+    std::vector<unsigned char> rgb(px, px + static_cast<size_t>(w) * h * 3);
+    stbi_image_free(px);
+    return rgb;
+}
+
+TEST(WindowSmokeTest, StreetDemoRendersSkyGroundAndManyColours) {
+    if (const std::string why = NoDisplay(); !why.empty()) GTEST_SKIP() << why;
+
+    test::TempDir dir;
+    const std::vector<unsigned char> rgb = Screenshot(dir.path(), "--scene 9 --frames 60");
+    ASSERT_EQ(rgb.size(), 1280u * 720u * 3u);
+    const unsigned char* px = rgb.data();
+    const int w = 1280, h = 720;
     std::set<int> colours;
     int skyTop = 0, topPixels = 0, groundBottom = 0, bottomPixels = 0;
     for (int y = 0; y < h; ++y) {
@@ -66,10 +83,31 @@ TEST(WindowSmokeTest, StreetDemoRendersSkyGroundAndManyColours) {
             }
         }
     }
-    stbi_image_free(px);
     EXPECT_GT(colours.size(), 200u) << "too few distinct colours: a blank or flat image";
     EXPECT_GT(skyTop, topPixels / 50) << "no sky in the top quarter";
     EXPECT_GT(groundBottom, bottomPixels * 9 / 10) << "no ground in the bottom quarter";
+}
+
+// The same first frames of the first map by day, with the stored shadow setting on and off: with it on,
+// the hero's and the props' shadows darken a few per cent of the picture (not none, and not the whole
+// street, as a shadow test that failed outside the map's box would).
+TEST(WindowSmokeTest, SunShadowsDarkenTheStreetOnlyWhenSwitchedOn) {
+    if (const std::string why = NoDisplay(); !why.empty()) GTEST_SKIP() << why;
+
+    test::TempDir on, off;
+    std::ofstream(off.path() + "/preferences.txt") << "# deadwave preferences v2\nShadows=0\n# end\n";
+    const std::string args = "--scene 4 --seed 3 --frames 20";
+    const std::vector<unsigned char> lit = Screenshot(on.path(), args), plain = Screenshot(off.path(), args);
+    ASSERT_EQ(lit.size(), 1280u * 720u * 3u);
+    ASSERT_EQ(plain.size(), lit.size());
+    size_t darker = 0;
+    for (size_t i = 0; i < lit.size(); i += 3) {
+        const int a = lit[i] + lit[i + 1] + lit[i + 2], b = plain[i] + plain[i + 1] + plain[i + 2];
+        if (a * 5 < b * 4) ++darker;  // at least a fifth darker
+    }
+    const double share = static_cast<double>(darker) / static_cast<double>(lit.size() / 3);
+    EXPECT_GT(share, 0.01) << "no shadows with the setting on";
+    EXPECT_LT(share, 0.25) << "shadow over much of the street";
 }
 
 }  // namespace

@@ -117,24 +117,27 @@ GlRenderSystem::~GlRenderSystem() {
 }
 
 bool GlRenderSystem::Initialise(std::string& error) {
-    const std::string plain = std::string("#version 330 core\n#define TEXTURED 0\n") + glsl::kLitFragment;
-    const std::string textured = std::string("#version 330 core\n#define TEXTURED 1\n") + glsl::kLitFragment;
-    if (!lit_[0].Build(glsl::kLitVertex, plain.c_str(), error) ||
-        !lit_[1].Build(glsl::kLitVertex, textured.c_str(), error) ||
-        !shadow_.Build(glsl::kShadowVertex, glsl::kShadowFragment, error) ||
+    // lit_[k]: bit 0 reads the main texture, bit 1 tests the shadow map.
+    for (int k = 0; k < 4; ++k) {
+        const std::string defines = std::string("#version 330 core\n#define TEXTURED ") +
+                                    ((k & 1) ? "1" : "0") + "\n#define SHADOWED " + ((k & 2) ? "1" : "0") +
+                                    "\n";
+        const std::string vertex = defines + glsl::kLitVertex, fragment = defines + glsl::kLitFragment;
+        if (!lit_[k].Build(vertex.c_str(), fragment.c_str(), error)) return false;
+    }
+    if (!shadow_.Build(glsl::kShadowVertex, glsl::kShadowFragment, error) ||
         !quad_.Build(glsl::kQuadVertex, glsl::kQuadFragment, error) ||
         !ui_.Build(glsl::kUiVertex, glsl::kUiFragment, error) ||
         !blur_.Build(glsl::kFullscreenVertex, glsl::kBlurFragment, error) ||
         !copy_.Build(glsl::kFullscreenVertex, glsl::kCopyFragment, error))
         return false;
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < 4; ++k) {
         GlProgram& l = lit_[k];
         litU_[k] = {l.Uniform("uViewProj"),   l.Uniform("uLightViewProj"), l.Uniform("uNormalOffset"),
-                    l.Uniform("uTex"),        l.Uniform("uShadow"),        l.Uniform("uShadowOn"),
-                    l.Uniform("uUnlit"),      l.Uniform("uSunDir"),        l.Uniform("uSunColor"),
-                    l.Uniform("uAmbient"),    l.Uniform("uPointCount"),    l.Uniform("uPointPos"),
-                    l.Uniform("uPointColor"), l.Uniform("uCamPos"),        l.Uniform("uFog"),
-                    l.Uniform("uFogColor")};
+                    l.Uniform("uTex"),        l.Uniform("uShadow"),        l.Uniform("uUnlit"),
+                    l.Uniform("uSunDir"),     l.Uniform("uSunColor"),      l.Uniform("uAmbient"),
+                    l.Uniform("uPointCount"), l.Uniform("uPointPos"),      l.Uniform("uPointColor"),
+                    l.Uniform("uCamPos"),     l.Uniform("uFog"),           l.Uniform("uFogColor")};
     }
     shadowVp_ = shadow_.Uniform("uLightViewProj");
     quadVp_ = quad_.Uniform("uViewProj");
@@ -663,8 +666,11 @@ bool GlRenderSystem::EnsureShadowTarget(int size) {
     // Linear filtering of a comparison texture blends the four nearest depth tests (2 x 2 PCF).
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Outside the map: the far depth, so what the box does not cover stays lit.
+    const float farDepth[4] = {1, 1, 1, 1};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farDepth);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -853,15 +859,16 @@ void GlRenderSystem::SetLitUniforms(const Camera& cam, const Mat4& viewProj) {
         col[i * 3 + 2] = l->color.b * l->intensity;
     }
     const Color fc = RenderSettings::fogColor;
-    for (int k = 0; k < 2; ++k) {
+    // The two programs of this frame's shadow state: plain and textured.
+    const int shadowBit = shadowsOn_ ? 2 : 0;
+    for (int k = shadowBit; k < shadowBit + 2; ++k) {
         const LitUniforms& u = litU_[k];
         lit_[k].Use();
         glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
         glUniformMatrix4fv(u.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
-        glUniform1f(u.normalOffset, shadowsOn_ ? 1.75f * shadowTexel_ : 0.0f);
+        glUniform1f(u.normalOffset, 1.75f * shadowTexel_);
         glUniform1i(u.tex, 0);
         glUniform1i(u.shadow, 1);
-        glUniform1i(u.shadowOn, shadowsOn_ ? 1 : 0);
         glUniform3fv(u.sunDir, 1, glm::value_ptr(sunDir));
         glUniform3fv(u.sunColor, 1, glm::value_ptr(sunColor));
         glUniform3f(u.ambient, amb.r, amb.g, amb.b);
@@ -874,11 +881,11 @@ void GlRenderSystem::SetLitUniforms(const Camera& cam, const Mat4& viewProj) {
         glUniform3f(u.fogColor, fc.r, fc.g, fc.b);
         litUnlit_[k] = -1;
     }
-    litInUse_ = 1;
+    litInUse_ = shadowBit + 1;
 }
 
 void GlRenderSystem::UseLit(GLuint texture, bool unlit) {
-    const int k = texture != whiteTexture_ ? 1 : 0;
+    const int k = (texture != whiteTexture_ ? 1 : 0) | (shadowsOn_ ? 2 : 0);
     if (k != litInUse_) {
         lit_[k].Use();
         litInUse_ = k;

@@ -85,7 +85,7 @@ private:
         int superSize;
     };
     struct LitUniforms {
-        GLint viewProj, lightViewProj, normalOffset, tex, shadow, shadowOn, unlit, sunDir, sunColor, ambient,
+        GLint viewProj, lightViewProj, normalOffset, tex, shadow, unlit, sunDir, sunColor, ambient,
             pointCount, pointPos, pointColor, camPos, fog, fogColor;
     };
 
@@ -133,10 +133,11 @@ private:
     GlRenderTarget window_;     // the window itself, drawn into straight when no pass needs the image
     bool windowDepth_ = false;  // the window has a depth buffer of its own
     bool lastDirect_ = false;   // the last frame went straight to the window
-    GlProgram lit_[2], shadow_, quad_, ui_, blur_, copy_;  // lit_[1] reads the main texture
-    LitUniforms litU_[2]{};
-    int litInUse_ = -1;           // the lit program in use in this pass, -1 when another is
-    int litUnlit_[2] = {-1, -1};  // the unlit flag last set in each
+    // lit_[k]: bit 0 reads the main texture, bit 1 tests the shadow map (the frame's shadow state picks two).
+    GlProgram lit_[4], shadow_, quad_, ui_, blur_, copy_;
+    LitUniforms litU_[4]{};
+    int litInUse_ = -1;                   // the lit program in use in this pass, -1 when another is
+    int litUnlit_[4] = {-1, -1, -1, -1};  // the unlit flag last set in each
     GLint shadowVp_ = -1, quadVp_ = -1, quadTex_ = -1, quadCam_ = -1, quadFog_ = -1, quadFogColor_ = -1;
     GLint uiScreen_ = -1, uiTex_ = -1, blurTex_ = -1, blurStep_ = -1, copyTex_ = -1;
 

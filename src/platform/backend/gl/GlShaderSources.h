@@ -7,8 +7,11 @@ namespace dw::glsl {
 inline constexpr int kMaxPointLights = 8;
 
 // Lighting is per vertex (flat-shaded low-poly faces each have their own vertices, and large floors are
-// subdivided), which keeps the per-pixel work to a texture read and one shadow test.
-inline constexpr const char* kLitVertex = R"(#version 330 core
+// subdivided), and the vertex stage also folds colour, fog and emission into three terms, so a pixel
+// costs a texture read, one shadow test and few interpolated values: out = tex * (lit + sunlit * shadow)
+// + added. Built with TEXTURED and SHADOWED 0 or 1: a software rasteriser runs both sides of a branch, so
+// each surface pays only for the reads it uses.
+inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -31,13 +34,16 @@ uniform vec4 uPointPos[8];
 uniform vec3 uPointColor[8];
 uniform vec3 uCamPos;
 uniform vec3 uFog;
-out vec4 vColor;
+uniform vec3 uFogColor;
+out vec4 vLit;     // colour times the light that reaches every pixel, fogged; alpha
+out vec3 vAdded;   // emission, fogged, plus the fog's own colour
+#if TEXTURED
 out vec2 vUv;
-out vec3 vLight;
-out vec3 vSun;
-out vec3 vEmission;
-out vec4 vLightPos;
-out float vFog;
+#endif
+#if SHADOWED
+out vec3 vSunlit;  // colour times the sun, fogged: what the shadow test scales
+out vec3 vShadowPos;
+#endif
 void main() {
     mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 w = m * vec4(aPos, 1.0);
@@ -45,10 +51,7 @@ void main() {
     // Rotation times scale: the inverse transpose is the same matrix with the scale divided out twice.
     vec3 s2 = vec3(dot(r[0], r[0]), dot(r[1], r[1]), dot(r[2], r[2]));
     vec3 n = normalize(r * (aNormal / max(s2, vec3(1e-8))));
-    vColor = aColor * iColor;
-    vUv = aUv;
-    vEmission = iEmission.rgb;
-    vLightPos = uLightViewProj * vec4(w.xyz + n * uNormalOffset, 1.0);
+    vec4 color = aColor * iColor;
     vec3 light = uAmbient;
     for (int i = 0; i < uPointCount; ++i) {
         vec3 d = uPointPos[i].xyz - w.xyz;
@@ -56,45 +59,57 @@ void main() {
         float att = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
         light += uPointColor[i] * (att * att) * max(dot(n, d / max(dist, 1e-4)), 0.0);
     }
-    vLight = uUnlit == 1 ? vec3(1.0) : light;
-    vSun = uUnlit == 1 ? vec3(0.0) : uSunColor * max(dot(n, -uSunDir), 0.0);
-    vFog = uUnlit == 1 ? 0.0 : uFog.z * clamp((distance(w.xyz, uCamPos) - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+    vec3 sun = uSunColor * max(dot(n, -uSunDir), 0.0);
+    float fog = uFog.z * clamp((distance(w.xyz, uCamPos) - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+    if (uUnlit == 1) {
+        light = vec3(1.0);
+        sun = vec3(0.0);
+        fog = 0.0;
+    }
+    float keep = 1.0 - fog;
+    vAdded = iEmission.rgb * keep + uFogColor * fog;
+#if SHADOWED
+    vLit = vec4(color.rgb * light * keep, color.a);
+    vSunlit = color.rgb * sun * keep;
+    // The light's projection is orthographic: no divide, and the map's 0..1 range is taken here.
+    vShadowPos = (uLightViewProj * vec4(w.xyz + n * uNormalOffset, 1.0)).xyz * 0.5 + 0.5;
+#else
+    vLit = vec4(color.rgb * (light + sun) * keep, color.a);
+#endif
+#if TEXTURED
+    vUv = aUv;
+#endif
     gl_Position = uViewProj * w;
 }
 )";
 
-// Built twice, with TEXTURED 0 and 1: a software rasteriser runs both sides of a branch, so plain-colour
-// surfaces would pay for a texture read they do not use.
 inline constexpr const char* kLitFragment = R"(
-in vec4 vColor;
+in vec4 vLit;
+in vec3 vAdded;
+#if TEXTURED
 in vec2 vUv;
-in vec3 vLight;
-in vec3 vSun;
-in vec3 vEmission;
-in vec4 vLightPos;
-in float vFog;
 uniform sampler2D uTex;
+#endif
+#if SHADOWED
+in vec3 vSunlit;
+in vec3 vShadowPos;
+// Outside the map the border's far depth leaves a pixel lit; one filtered tap blends the four nearest
+// depth tests (2 x 2 PCF), soft edges over a texel for one lookup.
 uniform sampler2DShadow uShadow;
-uniform int uShadowOn;
-uniform vec3 uFogColor;
+#endif
 out vec4 oColor;
 void main() {
-#if TEXTURED
-    vec4 base = texture(uTex, vUv) * vColor;
+#if SHADOWED
+    vec3 light = vLit.rgb + vSunlit * texture(uShadow, vec3(vShadowPos.xy, min(vShadowPos.z, 1.0) - 0.0015));
 #else
-    vec4 base = vColor;
+    vec3 light = vLit.rgb;
 #endif
-    float lit = 1.0;
-    if (uShadowOn == 1) {
-        vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
-        if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0) {
-            // One filtered tap blends the four nearest depth tests (2 x 2 PCF): edges soft over a
-            // texel at the cost of one lookup, which a software rasteriser can afford.
-            lit = texture(uShadow, vec3(p.xy, p.z - 0.0015));
-        }
-    }
-    vec3 c = base.rgb * (vLight + vSun * lit) + vEmission;
-    oColor = vec4(mix(c, uFogColor, vFog), base.a);
+#if TEXTURED
+    vec4 t = texture(uTex, vUv);
+    oColor = vec4(t.rgb * light + vAdded, t.a * vLit.a);
+#else
+    oColor = vec4(light + vAdded, vLit.a);
+#endif
 }
 )";
 
