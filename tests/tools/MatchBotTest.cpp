@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/world/HazardKit.h"
 #include "match/Tags.h"
 #include "platform/input/InputSystem.h"
 #include "platform/nav/NavMesh.h"
@@ -18,6 +19,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "support/TestWorld.h"
 #include "tools/bot/MatchBot.h"
+#include "world/Destructy.h"
 
 namespace dw {
 namespace {
@@ -225,12 +227,35 @@ public:
     // Where the bot pushes the move stick (x, forward), after a few frames to look and react.
     Vec2 Stick() {
         Frames(6);
+        return Pushed();
+    }
+    Vec2 Pushed() const {
         return {input->GamepadAxisValue(GamepadAxis::LeftX), input->GamepadAxisValue(GamepadAxis::LeftY)};
     }
+    // A frame in which the hero runs where the stick points, as the hero's own script would.
+    void Walk() {
+        Frame();
+        const Vec2 s = Pushed();
+        hero->transform().SetPosition(hero->transform().Position() + Vec3(s.x, 0, s.y) * (kRun / 30.0f));
+    }
+    // A road car (its box 1.8 wide and 4 long unless told) heading `yaw` at `speed` units/s; 0 is
+    // parked.
+    GameObject* Car(Vec3 at, float yaw, float speed, Vec3 size = {1.8f, 1.5f, 4.0f}) {
+        GameObject* car = Put("TrafficCar", tags::kCar, at);
+        car->transform().SetEulerAngles({0, yaw, 0});
+        car->AddComponent<BoxCollider>(size, Vec3(0, size.y * 0.5f, 0));
+        car->AddComponent<Destructy>()->speed = speed;
+        return car;
+    }
+    static constexpr float kRun = 2.8f;
     InputSystem* input = nullptr;
     GameObject* hero = nullptr;
     bool baked = false;
 };
+
+Vec2 Flat(const Vec3& v) {
+    return {v.x, v.z};
+}
 
 // How far the pushed stick points along `dir` (1: straight along it); 0 for a stick let go.
 float Toward(Vec2 stick, Vec2 dir) {
@@ -274,6 +299,135 @@ TEST(MatchBot, LetsAnExpiringDropLie) {
     EXPECT_GT(Toward(f.Stick(), {1, 0}), 0.99f) << "still under way at 12.4 s";
     f.Seconds(0.4);
     EXPECT_LT(glm::length(f.Stick()), 0.5f) << "let go at 12.8 s: it would be gone before the hero got there";
+}
+
+TEST(MatchBot, AVehicleSweepsItsGrownBoxAlongItsWayForTheLookAhead) {
+    const float margin = MatchBot::kSweepMargin, ahead = MatchBot::kSweepAhead;
+    // A road car 1.8 wide and 4 long driving +z at 3 units/s, and a train 1.3 wide and 18 long
+    // driving +x at 8 (its own z axis turned to the world's x).
+    const MatchBot::Mover car{{0, 0}, {1, 0}, {0, 1}, {0.9f, 2.0f}, {0, 3}};
+    const MatchBot::Mover train{{10, 5}, {0, -1}, {1, 0}, {0.65f, 9.0f}, {8, 0}};
+    const float front = 2.0f + margin + 3.0f * ahead, side = 0.9f + margin, rear = 2.0f + margin;
+    const float trainFront = 10 + 9.0f + margin + 8.0f * ahead, trainSide = 0.65f + margin;
+    struct Case {
+        const char* what;
+        const MatchBot::Mover& m;
+        Vec2 p;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"where the car will be, just inside", car, {0, front - 0.05f}, true},
+        {"beyond where it gets to", car, {0, front + 0.05f}, false},
+        {"beside its way, just inside", car, {side - 0.05f, 4}, true},
+        {"beside its way, just outside", car, {side + 0.05f, 4}, false},
+        {"beside it, on the other side", car, {-(side - 0.05f), -1}, true},
+        {"just behind it", car, {0, -(rear - 0.05f)}, true},
+        {"behind it, where it has left", car, {0, -(rear + 0.05f)}, false},
+        {"ahead of the train, just inside", train, {trainFront - 0.05f, 5}, true},
+        {"ahead of the train, out of its reach", train, {trainFront + 0.05f, 5}, false},
+        {"beside the train, just inside", train, {15, 5 + trainSide - 0.05f}, true},
+        {"beside the train, just outside", train, {15, 5 + trainSide + 0.05f}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MatchBot::SweepDepth(c.m, c.p) > 0.0f, c.inside) << c.what;
+
+    // The depth is the step out of the way sideways.
+    EXPECT_NEAR(MatchBot::SweepDepth(car, {0, 2}), side, 1e-4f);
+    EXPECT_NEAR(MatchBot::SweepDepth(car, {-1.2f, 2}), side - 1.2f, 1e-4f);
+    // A vehicle slower than kMinMoverSpeed (parked) sweeps nothing, even where it stands.
+    MatchBot::Mover slow = car;
+    slow.velocity = {0, MatchBot::kMinMoverSpeed + 0.05f};
+    EXPECT_GT(MatchBot::SweepDepth(slow, {0, 0}), 0.0f);
+    slow.velocity = {0, MatchBot::kMinMoverSpeed - 0.05f};
+    EXPECT_EQ(MatchBot::SweepDepth(slow, {0, 0}), 0.0f);
+}
+
+TEST(MatchBot, WaitsForACarCrossingItsWayAndGoesOnceItHasPassed) {
+    // The drop lies across a road running along z at x = 2.5; a car comes down it towards the way.
+    BotField f;
+    ASSERT_TRUE(f.baked);
+    f.Put("Shield", tags::kCoin, {5, 0, 0});
+    GameObject* car = f.Car({2.5f, 0, 16}, 180, 3.0f);
+    EXPECT_GT(Toward(f.Stick(), {1, 0}), 0.99f) << "the car is far up the road";
+    const auto until = [&](float z) {
+        for (int i = 0; i < 300 && car->transform().Position().z > z; ++i) f.Frame();
+    };
+    until(5.0f);  // 2 s off: its front less than a step and a half of it from the way
+    EXPECT_LT(glm::length(f.Stick()), 0.5f) << "waits at the side of the road";
+    until(0.0f);
+    EXPECT_LT(glm::length(f.Stick()), 0.5f) << "still waits while it crosses";
+    until(-4.5f);  // its back half a step past the way
+    EXPECT_GT(Toward(f.Stick(), {1, 0}), 0.99f) << "goes once it has passed";
+}
+
+TEST(MatchBot, StepsOutOfTheWayOfACarOrATrainComingAtIt) {
+    // The hero stands on the road (or the track); the vehicle comes straight at it from 12 units.
+    struct Case {
+        const char* what;
+        float speed;
+        Vec3 size;
+    };
+    for (const Case c :
+         {Case{"a road car", 3.0f, {1.8f, 1.5f, 4.0f}}, Case{"a train", 8.0f, {1.3f, 1.4f, 18.0f}}}) {
+        BotField f;
+        ASSERT_TRUE(f.baked);
+        GameObject* car = f.Car({0, 0, 12 + c.size.z * 0.5f}, 180, c.speed, c.size);
+        bool touched = false, passed = false;
+        for (int i = 0; i < 400 && !passed; ++i) {
+            f.Walk();
+            const Vec3 gap = f.hero->transform().Position() - car->transform().Position();
+            const float heroRadius = 0.3f;
+            touched |= std::fabs(gap.x) < c.size.x * 0.5f + heroRadius &&
+                       std::fabs(gap.z) < c.size.z * 0.5f + heroRadius;
+            passed = gap.z > c.size.z * 0.5f + 1.0f;
+        }
+        EXPECT_TRUE(passed) << c.what;
+        EXPECT_FALSE(touched) << c.what << " ran the hero over";
+    }
+}
+
+TEST(MatchBot, ACarDrivingAwayOrParkedLeavesTheWayOpen) {
+    // The same car 4.5 units down the road from the way: only one driving at it closes the way.
+    struct Case {
+        const char* what;
+        float yaw, speed;
+        bool goes;
+    };
+    for (const Case c : {Case{"parked", 0, 0.0f, true}, Case{"driving away", 180, 3.0f, true},
+                         Case{"driving at the way", 0, 3.0f, false}}) {
+        BotField f;
+        ASSERT_TRUE(f.baked);
+        f.Put("Shield", tags::kCoin, {5, 0, 0});
+        f.Car({2.5f, 0, -4.5f}, c.yaw, c.speed);
+        EXPECT_EQ(Toward(f.Stick(), {1, 0}) > 0.99f, c.goes) << c.what;
+    }
+}
+
+TEST(MatchBot, StepsOffAMeteorMarkerBeforeTheRockLands) {
+    BotField f;
+    ASSERT_TRUE(f.baked);
+    const Vec3 landing{0.3f, 0, 0.2f};
+    GameObject* meteor = HazardKit::Meteor(f.world(), landing, 90);
+    meteor->SetActive(true);
+    float gap = 0.0f;
+    for (int i = 0; i < 120 && meteor->ActiveInHierarchy(); ++i) {
+        gap = glm::length(Flat(f.hero->transform().Position() - landing));
+        f.Walk();
+    }
+    ASSERT_FALSE(meteor->ActiveInHierarchy()) << "the rock has landed";
+    EXPECT_GT(gap, MatchBot::kMeteorKeepOut - 0.1f) << "clear of it when it landed";
+    EXPECT_LT(gap, MatchBot::kMeteorKeepOut + 0.5f) << "it steps only as far as it needs";
+}
+
+TEST(MatchBot, SetsOutForADropOnlyWhenItsWayPassesClearOfAMeteorMarker) {
+    const float keep = MatchBot::kMeteorKeepOut;
+    for (const float off : {keep + 0.1f, keep - 0.1f}) {
+        BotField f;
+        ASSERT_TRUE(f.baked);
+        f.Put("Shield", tags::kCoin, {5, 0, 0});
+        HazardKit::Meteor(f.world(), {2.4f, 0, off}, 0)->SetActive(true);
+        const bool goes = off > keep;
+        EXPECT_EQ(Toward(f.Stick(), {1, 0}) > 0.99f, goes) << "marker " << off << " from the way";
+    }
 }
 
 }  // namespace

@@ -13,9 +13,11 @@
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -41,6 +43,12 @@ constexpr float kPursuitStep = 0.05f;      // seconds between the judged moments
 constexpr float kEntryJump = 3.0f;         // an enemy seen again this far from where it was came in anew
 constexpr float kEntryMerge = 2.5f;        // entries nearer each other than this are one
 constexpr size_t kMaxEntries = 24, kMaxSightings = 256;
+constexpr float kMoverJump = 60.0f;        // units/s: a vehicle seen to move faster was placed anew
+constexpr float kMoverSmoothing = 0.3f;    // share of each frame's measure in a vehicle's velocity
+constexpr float kMarkerSeen = 0.05f;       // a meteor marker this opaque is seen
+constexpr float kHazardCost = 100.0f;      // a step into a vehicle's sweep or onto a meteor marker
+constexpr float kHazardDepthCost = 20.0f;  // and per unit further in
+constexpr float kHazardProbe = 0.4f;       // units between the judged points of a step or a way
 // Lifetimes a player learns: coins and the chest lie 25 s, power-ups and guns 15 s, untouchable 1 s.
 constexpr float kCoinLife = 25.0f, kPowerUpLife = 15.0f, kUntouchable = 1.0f;
 
@@ -140,6 +148,32 @@ bool MatchBot::IsWorthFetching(const Trip& trip, const std::vector<Threat>& thre
     return true;
 }
 
+float MatchBot::SweepDepth(const Mover& m, const Vec2& p) {
+    const float speed = glm::length(m.velocity);
+    if (!(speed >= kMinMoverSpeed)) return 0.0f;
+    const Vec2 rel = p - m.centre;
+    const Vec2 q{glm::dot(rel, m.axisX), glm::dot(rel, m.axisZ)};
+    const Vec2 w{glm::dot(m.velocity, m.axisX), glm::dot(m.velocity, m.axisZ)};
+    const Vec2 h = m.half + Vec2(kSweepMargin);
+    // The moments of the look ahead at which p lies within the grown box along both of its axes.
+    float from = 0.0f, to = kSweepAhead;
+    for (int i = 0; i < 2; ++i) {
+        if (std::fabs(w[i]) < 1e-5f) {
+            if (std::fabs(q[i]) > h[i]) return 0.0f;
+            continue;
+        }
+        float a = (q[i] - h[i]) / w[i], b = (q[i] + h[i]) / w[i];
+        if (a > b) std::swap(a, b);
+        from = std::max(from, a);
+        to = std::min(to, b);
+    }
+    if (from > to) return 0.0f;
+    // How far across the direction of travel p lies from the sweep's side.
+    const Vec2 side = Vec2(-m.velocity.y, m.velocity.x) / speed;
+    const float reach = std::fabs(glm::dot(side, m.axisX)) * h.x + std::fabs(glm::dot(side, m.axisZ)) * h.y;
+    return std::max(reach - std::fabs(glm::dot(side, rel)), 1e-3f);
+}
+
 MatchBot::MatchBot(World& world, BotSkill skill, uint64_t seed)
     : world_(world), style_(StyleOf(skill)), rng_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {
     found_.reserve(128);
@@ -148,6 +182,9 @@ MatchBot::MatchBot(World& world, BotSkill skill, uint64_t seed)
     for (auto* v : {&drops_, &lastDrops_}) v->reserve(64);
     sightings_.reserve(kMaxSightings);
     entries_.reserve(kMaxEntries);
+    for (auto* v : {&watched_, &lastWatched_}) v->reserve(32);
+    movers_.reserve(32);
+    meteors_.reserve(16);
 }
 
 float MatchBot::Uniform01() {
@@ -176,6 +213,7 @@ void MatchBot::BeginFrame() {
     }
     const Vec3 heroPos = hero->transform().Position();
     Watch(*hero);
+    WatchHazards();
     Look(heroPos);
     Steer(heroPos);
     Aim(heroPos);
@@ -241,6 +279,103 @@ void MatchBot::Watch(const GameObject& hero) {
         const bool vanishing = std::fabs(s.x - 1.0f) > 0.01f;
         drops_.push_back({o, p, kind, seenAt, vanishing, draws && !vanishing});
     }
+}
+
+void MatchBot::WatchHazards() {
+    // Vehicles: the box each shows and, from where it was last frame, its velocity. A car seen for
+    // the first time, or seen far from where it was (sent back to the start of its line), is
+    // watched for a frame before it counts as moving.
+    const float dt = Time::DeltaTime();
+    std::swap(watched_, lastWatched_);
+    watched_.clear();
+    movers_.clear();
+    meteors_.clear();
+    world_.FindAllWithTag(tags::kCar, found_);
+    for (const GameObject* o : found_) {
+        if (!o->ActiveInHierarchy()) continue;
+        const BoxCollider* c = o->GetComponent<BoxCollider>();
+        if (!c || !c->IsEnabled()) continue;
+        const Transform& t = o->transform();
+        const Vec3 scale = t.LossyScale();
+        Mover box{Flat(t.TransformPoint(c->Center())), Normalised(Flat(t.TransformDirection(kRight))),
+                  Normalised(Flat(t.TransformDirection(kForward))),
+                  Vec2(std::fabs(c->Size().x * scale.x), std::fabs(c->Size().z * scale.z)) * 0.5f, Vec2(0)};
+        bool hasVelocity = false;
+        for (const Watched& w : lastWatched_) {
+            if (w.who != o) continue;
+            if (dt <= 0.0f) {
+                box.velocity = w.box.velocity;
+                hasVelocity = w.hasVelocity;
+            } else if (const Vec2 raw = (box.centre - w.box.centre) / dt; glm::length(raw) <= kMoverJump) {
+                box.velocity =
+                    w.hasVelocity ? w.box.velocity + (raw - w.box.velocity) * kMoverSmoothing : raw;
+                hasVelocity = true;
+            }
+            break;
+        }
+        watched_.push_back({o, box, hasVelocity});
+        if (hasVelocity && glm::length(box.velocity) >= kMinMoverSpeed) movers_.push_back(box);
+    }
+    // Meteors: the marker of a falling rock shows where it will land.
+    world_.FindAllWithTag(tags::kMeteor, found_);
+    for (const GameObject* o : found_) {
+        if (!o->ActiveInHierarchy()) continue;
+        const Transform* marker = o->transform().Parent();
+        const SpriteRenderer* s = marker ? marker->gameObject().GetComponent<SpriteRenderer>() : nullptr;
+        if (s && s->color.a >= kMarkerSeen) meteors_.push_back(Flat(marker->Position()));
+    }
+}
+
+float MatchBot::HazardAt(const Vec2& p) const {
+    float cost = 0.0f;
+    for (const Mover& m : movers_)
+        if (const float d = SweepDepth(m, p); d > 0.0f) cost += kHazardCost + kHazardDepthCost * d;
+    for (const Vec2& c : meteors_)
+        if (const float d = kMeteorKeepOut - glm::length(p - c); d > 0.0f)
+            cost += kHazardCost + kHazardDepthCost * d;
+    return cost;
+}
+
+float MatchBot::HazardOnStep(const Vec2& from, const Vec2& dir, float reach) const {
+    float worst = 0.0f;
+    for (float s = kHazardProbe; s < reach + 1e-3f; s += kHazardProbe)
+        worst = std::max(worst, HazardAt(from + dir * s));
+    return worst;
+}
+
+bool MatchBot::IsWayClear(const Vec2& from, const Vec2& to) const {
+    const float length = glm::length(to - from);
+    if (HazardAt(to) > 0.0f) return false;
+    return length < 1e-4f || HazardOnStep(from, (to - from) / length, length) == 0.0f;
+}
+
+Vec2 MatchBot::AvoidHazards(const Vec3& hero, Vec2 m, bool pressed) const {
+    if (!HazardsInView()) return m;
+    const Vec2 h = Flat(hero);
+    if (HazardAt(h) == 0.0f) {
+        if (m == Vec2(0) || HazardOnStep(h, m, kLookAhead) == 0.0f) return m;
+        // A vehicle is about to cross the way: wait at the side for it to pass.
+        if (!pressed) return Vec2(0);
+    }
+    // Standing in harm's way (or pressed with no clear step): the heading that gets furthest out of
+    // it and not into a wall; among equally clear ones the threats decide, then the way it went.
+    Vec2 bestDir = m;
+    float best = 1e9f;
+    for (int i = 0; i < kHeadings; ++i) {
+        const float a = static_cast<float>(i) * (360.0f / kHeadings) * kDegToRad;
+        const Vec2 dir{std::sin(a), std::cos(a)};
+        RaycastHit hit;
+        const bool wall = Physics::Raycast(hero + Vec3(0, 0.3f, 0), Vec3(dir.x, 0, dir.y), hit, kLookAhead,
+                                           Physics::LayerBit(layers::kDefault), false);
+        const Vec2 ahead = h + dir * kLookAhead;
+        const float score = HazardAt(ahead) + 0.5f * HazardAt(h + dir * kLookFar) + (wall ? 100.0f : 0.0f) +
+                            Danger(ahead) - 0.1f * glm::dot(dir, m);
+        if (score < best) {
+            best = score;
+            bestDir = dir;
+        }
+    }
+    return bestDir;
 }
 
 void MatchBot::NoteSighting(const GameObject* who, const Vec2& pos) {
@@ -350,6 +485,7 @@ void MatchBot::ChooseDrop(const Vec3& hero) {
     for (Drop& d : drops_) {
         d.draws = false;
         if (d.kind == DropKind::Special) continue;
+        if (HazardsInView() && !IsWayClear(Flat(hero), Flat(d.pos))) continue;
         const bool underWay = d.who == fetching_;
         if (!TripFor(d, hero, true, trip)) continue;
         d.draws = IsWorthFetching(trip, threats_, entries_);
@@ -438,8 +574,10 @@ void MatchBot::Steer(const Vec3& hero) {
                                   : hit.distance < kLookAhead ? 100.0f
                                                               : (kLookFar - hit.distance) * 0.6f;
             const Vec2 ahead = h + dir * kLookAhead;
-            const float score = Danger(ahead) + 0.5f * Danger(h + dir * kLookFar) + blocked +
-                                glm::length(ahead) * kCentrePull - DropPull(ahead);
+            float score = Danger(ahead) + 0.5f * Danger(h + dir * kLookFar) + blocked +
+                          glm::length(ahead) * kCentrePull - DropPull(ahead);
+            if (HazardsInView())
+                score += HazardOnStep(h, dir, kLookAhead) + 0.5f * HazardAt(h + dir * kLookFar);
             if (score < best) {
                 best = score;
                 m = dir;
@@ -448,6 +586,7 @@ void MatchBot::Steer(const Vec3& hero) {
     } else if (style_.takesPickups && glm::length(h) > 2.0f) {
         m = Normalised(-h);  // back to the square
     }
+    m = AvoidHazards(hero, m, pressed && !Fetched());
     if (m != move_) {
         input_->PushGamepadAxis(GamepadAxis::LeftX, m.x);
         input_->PushGamepadAxis(GamepadAxis::LeftY, m.y);

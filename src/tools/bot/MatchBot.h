@@ -76,6 +76,24 @@ public:
     // the hero already stands nearer that entry than the drop does.
     static constexpr float kEntryKeepOut = 2.0f;
 
+    // A vehicle (tagged "Car": a road car or a train) as the bot sees it on the ground plane: the
+    // centre of its box, the box's own axes (unit length), its half extents along them and its
+    // watched velocity, units/s.
+    struct Mover {
+        Vec2 centre;
+        Vec2 axisX, axisZ;
+        Vec2 half;
+        Vec2 velocity;
+    };
+    // Where a vehicle will sweep: its box, grown by kSweepMargin, dragged along its velocity over the
+    // next kSweepAhead seconds. Slower ones (parked) sweep nothing.
+    static constexpr float kSweepAhead = 1.5f, kSweepMargin = 1.0f, kMinMoverSpeed = 0.5f;
+    // How far sideways `p` lies inside that sweep (the step out of it), 0 outside it.
+    static float SweepDepth(const Mover& m, const Vec2& p);
+    // A falling meteor's rock (0.45 in radius) lands on the centre of the marker it shows first: the
+    // bot keeps this far from it until the marker goes.
+    static constexpr float kMeteorKeepOut = 1.5f;
+
     MatchBot(World& world, BotSkill skill, uint64_t seed);
 
     // After the input system's own BeginFrame: the events it queues are read next frame.
@@ -103,6 +121,12 @@ private:
     Vec2 HeadingAlongPath(const Vec3& hero, const Vec3& to) const;
     const Drop* Fetched() const;
     float Danger(const Vec2& p) const;
+    void WatchHazards();
+    bool HazardsInView() const { return !movers_.empty() || !meteors_.empty(); }
+    float HazardAt(const Vec2& p) const;
+    float HazardOnStep(const Vec2& from, const Vec2& dir, float reach) const;
+    bool IsWayClear(const Vec2& from, const Vec2& to) const;
+    Vec2 AvoidHazards(const Vec3& hero, Vec2 m, bool pressed) const;
     float DropPull(const Vec2& p) const;
     void Steer(const Vec3& hero);
     void Aim(const Vec3& hero);
@@ -123,6 +147,16 @@ private:
         Vec2 pos;
     };
     std::vector<Sighting> sightings_;
+    // Vehicles in view with their last box and velocity (moving ones only in movers_), and the
+    // markers of meteors about to land.
+    struct Watched {
+        const GameObject* who;
+        Mover box;
+        bool hasVelocity;
+    };
+    std::vector<Watched> watched_, lastWatched_;
+    std::vector<Mover> movers_;
+    std::vector<Vec2> meteors_;
     std::vector<Vec2> entries_;
     float sinceLook_ = 1e9f;
     bool hasTarget_ = false;
