@@ -42,7 +42,11 @@ constexpr int kMergedFloats = 16;                // position, normal, colour, uv
 constexpr size_t kMaxMergedInstances = 32;       // longer runs stay instanced
 constexpr size_t kMaxMergedRunVertices = 4096;   // vertices of one run merged on the CPU
 constexpr size_t kMaxMergedMeshVertices = 1024;  // larger meshes stay on the GPU as they are
-constexpr uint32_t kSlotBits = 20;               // slot within a handle; the rest is the context epoch
+constexpr int kShapeSlotBits = 13;               // the shape store: 8192 slots, at most half of them used
+constexpr size_t kShapeSlots = size_t{1} << kShapeSlotBits;
+constexpr size_t kShapeFloats = size_t{1} << 21;   // 8 MiB of merged vertices
+constexpr size_t kShapeIndices = size_t{1} << 19;  // 2 MiB of their indices
+constexpr uint32_t kSlotBits = 20;                 // slot within a handle; the rest is the context epoch
 uint32_t gEpoch = 0;
 
 uint32_t SlotOf(uint32_t handle, uint32_t epoch) {
@@ -399,40 +403,87 @@ bool GlRenderSystem::Mergeable(const Mesh& mesh, size_t instances) {
            mesh.Data().positions.size() * instances <= kMaxMergedRunVertices;
 }
 
+void GlRenderSystem::ClearShapes() {
+    if (shapes_.empty()) {
+        shapes_.resize(kShapeSlots);
+        shapeVerts_.reserve(kShapeFloats);
+        shapeIndices_.reserve(kShapeIndices);
+    }
+    for (MergedShape& s : shapes_) s = MergedShape{};
+    shapeCount_ = 0;
+    shapeVerts_.clear();
+    shapeIndices_.clear();
+}
+
+const GlRenderSystem::MergedShape& GlRenderSystem::MergedShapeOf(const MeshRenderer& mr, const Mat4& m) {
+    const MeshData& d = mr.mesh->Data();
+    const size_t n = d.positions.size();
+    const size_t floats = n * kMergedFloats;
+    if (shapes_.empty() || shapeCount_ * 2 >= kShapeSlots || shapeVerts_.size() + floats > kShapeFloats ||
+        shapeIndices_.size() + d.indices.size() > kShapeIndices)
+        ClearShapes();
+    size_t slot = static_cast<size_t>((static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&mr)) >> 4) *
+                                          0x9E3779B97F4A7C15ull >>
+                                      (64 - kShapeSlotBits));
+    while (shapes_[slot].owner && shapes_[slot].owner != &mr) slot = (slot + 1) & (kShapeSlots - 1);
+    MergedShape& s = shapes_[slot];
+    const Color& tint = mr.material.color;
+    const Color& em = mr.material.emission;
+    const auto same = [](const Color& a, const Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (s.owner && s.mesh == mr.mesh && s.matrix == m && same(s.tint, tint) && same(s.emission, em)) return s;
+    if (!s.owner) ++shapeCount_;
+    // A moving shape is written over its old place; a new one, or one with another mesh, goes to the end.
+    if (!s.owner || s.mesh != mr.mesh) {
+        s.firstFloat = shapeVerts_.size();
+        s.floatCount = floats;
+        shapeVerts_.resize(shapeVerts_.size() + floats);
+        s.firstIndex = shapeIndices_.size();
+        for (size_t i = 0; i + 2 < d.indices.size(); i += 3) {
+            // Triangles that point past the vertices are dropped, as in the upload.
+            const uint32_t a = d.indices[i], b = d.indices[i + 1], c = d.indices[i + 2];
+            if (a >= n || b >= n || c >= n) continue;
+            const uint32_t tri[3] = {a, b, c};
+            shapeIndices_.insert(shapeIndices_.end(), tri, tri + 3);
+        }
+        s.indexCount = shapeIndices_.size() - s.firstIndex;
+    }
+    s.owner = &mr;
+    s.mesh = mr.mesh;
+    s.matrix = m;
+    s.tint = tint;
+    s.emission = em;
+    const glm::mat3 r(m);
+    // The lit program's normal rule: rotation times scale, the scale divided out twice.
+    const Vec3 s2(glm::dot(r[0], r[0]), glm::dot(r[1], r[1]), glm::dot(r[2], r[2]));
+    const Vec3 invS2 = 1.0f / glm::max(s2, Vec3(1e-8f));
+    float* out = shapeVerts_.data() + s.firstFloat;
+    for (size_t i = 0; i < n; ++i, out += kMergedFloats) {
+        const Vec3 p = Vec3(m * Vec4(d.positions[i], 1.0f));
+        const Vec3 nn = i < d.normals.size() ? d.normals[i] : Vec3(0, 1, 0);
+        Vec3 wn = r * (nn * invS2);
+        const float len = glm::length(wn);
+        wn = len > 1e-12f ? wn / len : Vec3(0, 1, 0);
+        const Color c = i < d.colors.size() ? d.colors[i] : Color{1, 1, 1, 1};
+        const Vec2 uv = i < d.uvs.size() ? d.uvs[i] : Vec2(0, 0);
+        const float v[kMergedFloats] = {p.x,          p.y,          p.z,          wn.x,         wn.y, wn.z,
+                                        c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a, uv.x, uv.y,
+                                        em.r,         em.g,         em.b,         em.a};
+        std::copy(v, v + kMergedFloats, out);
+    }
+    return s;
+}
+
 void GlRenderSystem::AppendMerged(const MergedRun& run) {
     for (size_t k = run.first; k < run.end; ++k) {
         const auto index = static_cast<size_t>(items_[k].index);
-        const MeshRenderer* mr = meshRenderers_[index];
-        const MeshData& d = mr->mesh->Data();
-        const Mat4& m = meshMatrices_[index];
-        const glm::mat3 r(m);
-        // The lit program's normal rule: rotation times scale, the scale divided out twice.
-        const Vec3 s2(glm::dot(r[0], r[0]), glm::dot(r[1], r[1]), glm::dot(r[2], r[2]));
-        const Vec3 invS2 = 1.0f / glm::max(s2, Vec3(1e-8f));
-        const Color& tint = mr->material.color;
-        const Color& em = mr->material.emission;
-        const size_t n = d.positions.size();
+        const MergedShape& s = MergedShapeOf(*meshRenderers_[index], meshMatrices_[index]);
         const auto base = static_cast<uint32_t>(mergedVerts_.size() / kMergedFloats);
-        for (size_t i = 0; i < n; ++i) {
-            const Vec3 p = Vec3(m * Vec4(d.positions[i], 1.0f));
-            const Vec3 nn = i < d.normals.size() ? d.normals[i] : Vec3(0, 1, 0);
-            Vec3 wn = r * (nn * invS2);
-            const float len = glm::length(wn);
-            wn = len > 1e-12f ? wn / len : Vec3(0, 1, 0);
-            const Color c = i < d.colors.size() ? d.colors[i] : Color{1, 1, 1, 1};
-            const Vec2 uv = i < d.uvs.size() ? d.uvs[i] : Vec2(0, 0);
-            const float v[kMergedFloats] = {
-                p.x,          p.y,          p.z,  wn.x, wn.y, wn.z, c.r * tint.r, c.g * tint.g,
-                c.b * tint.b, c.a * tint.a, uv.x, uv.y, em.r, em.g, em.b,         em.a};
-            mergedVerts_.insert(mergedVerts_.end(), v, v + kMergedFloats);
-        }
-        // Triangles that point past the vertices are dropped, as in the upload.
-        for (size_t i = 0; i + 2 < d.indices.size(); i += 3) {
-            const uint32_t a = d.indices[i], b = d.indices[i + 1], c = d.indices[i + 2];
-            if (a >= n || b >= n || c >= n) continue;
-            const uint32_t tri[3] = {base + a, base + b, base + c};
-            mergedIndices_.insert(mergedIndices_.end(), tri, tri + 3);
-        }
+        const float* v = shapeVerts_.data() + s.firstFloat;
+        mergedVerts_.insert(mergedVerts_.end(), v, v + s.floatCount);
+        const uint32_t* tri = shapeIndices_.data() + s.firstIndex;
+        for (size_t i = 0; i < s.indexCount; ++i) mergedIndices_.push_back(tri[i] + base);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,16 @@ private:
         int firstIndex, indexCount;
         int instances;
     };
+    // One renderer's mesh in world space as it was last merged, in the shape store: kept while its pose,
+    // mesh and colours stay the same, so standing scenery is copied rather than transformed every frame.
+    struct MergedShape {
+        const MeshRenderer* owner = nullptr;  // null: a free slot
+        std::shared_ptr<const Mesh> mesh;     // held, so a new mesh cannot take the address of a freed one
+        Mat4 matrix{1.0f};
+        Color tint, emission;
+        size_t firstFloat = 0, floatCount = 0;  // in shapeVerts_
+        size_t firstIndex = 0, indexCount = 0;  // in shapeIndices_, from 0 for the shape's first vertex
+    };
     struct QuadItem {
         float distance;
         Renderer* renderer;
@@ -118,6 +129,10 @@ private:
     static bool Mergeable(const Mesh& mesh, size_t instances);
     // Appends the run's instances, in world space, to the merged vertices; emission and colour per vertex.
     void AppendMerged(const MergedRun& run);
+    // The renderer's shape in world space, transformed again only when something it depends on changed.
+    const MergedShape& MergedShapeOf(const MeshRenderer& mr, const Mat4& m);
+    // Empties the shape store (when full: the next frames fill it again with what they merge).
+    void ClearShapes();
     // Builds and uploads the merged draws of the mergeable runs of items_; false when there is none.
     bool BuildMerged(bool shadowPass);
     // Draws the merged draws not drawn yet up to size bucket `maxBucket` (the main pass interleaves
@@ -159,6 +174,12 @@ private:
     std::vector<MergedRun> mergedRuns_;
     std::vector<MergedDraw> mergedDraws_;
     size_t mergedNext_ = 0;  // the first merged draw not drawn yet
+    // The shape store: a fixed open-addressed table by renderer and fixed arenas, so the frame allocates
+    // nothing; a destroyed renderer's slot is only reused when the store is emptied.
+    std::vector<MergedShape> shapes_;
+    size_t shapeCount_ = 0;
+    std::vector<float> shapeVerts_;
+    std::vector<uint32_t> shapeIndices_;
 
     GLuint shadowFbo_ = 0, shadowTex_ = 0;
     int shadowSize_ = 0;
