@@ -111,9 +111,10 @@ GlRenderSystem::~GlRenderSystem() {
     }
     for (GLuint t : textures_)
         if (t) glDeleteTextures(1, &t);
-    GLuint own[] = {whiteTexture_, dotTexture_, shadowTex_};
-    glDeleteTextures(3, own);
+    GLuint own[] = {whiteTexture_, dotTexture_, shadowTex_, standingTex_};
+    glDeleteTextures(4, own);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (standingFbo_) glDeleteFramebuffers(1, &standingFbo_);
     GLuint bufs[] = {instanceVbo_, quadVbo_, quadIbo_, uiVbo_, mergedVbo_, mergedIbo_};
     glDeleteBuffers(6, bufs);
     GLuint vaos[] = {quadVao_, uiVao_, emptyVao_, mergedVao_};
@@ -705,13 +706,12 @@ bool GlRenderSystem::RenderShadowMap() {
     return true;
 }
 
-// The depth texture and framebuffer of the shadow map, remade when the size setting changes.
-bool GlRenderSystem::EnsureShadowTarget(int size) {
-    if (size == shadowSize_) return true;
-    if (shadowTex_) glDeleteTextures(1, &shadowTex_);
-    if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
-    glGenTextures(1, &shadowTex_);
-    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+// A depth texture of `size` for shadow tests and its framebuffer, made or remade in place.
+bool GlRenderSystem::MakeDepthTarget(int size, GLuint& fbo, GLuint& tex) {
+    if (tex) glDeleteTextures(1, &tex);
+    if (!fbo) glGenFramebuffers(1, &fbo);
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
                  nullptr);
     // Linear filtering of a comparison texture blends the four nearest depth tests (2 x 2 PCF).
@@ -724,14 +724,22 @@ bool GlRenderSystem::EnsureShadowTarget(int size) {
     glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farDepth);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, tex, 0);
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return ok;
+}
+
+// The shadow map and the standing casters' map, remade when the size setting changes.
+bool GlRenderSystem::EnsureShadowTarget(int size) {
+    if (size == shadowSize_) return true;
+    standingValid_ = false;
+    heldBoxValid_ = false;
+    if (!MakeDepthTarget(size, shadowFbo_, shadowTex_) || !MakeDepthTarget(size, standingFbo_, standingTex_))
         return false;
-    }
     shadowSize_ = size;
     return true;
 }
@@ -745,35 +753,103 @@ void GlRenderSystem::FitShadowBox(const Camera& view, const Light& sun, float as
     for (size_t i = 0; i < meshRenderers_.size(); ++i)
         if (meshRenderers_[i]->isVisible) groundY = std::min(groundY, meshBounds_[i].Min().y);
     if (groundY > 1e29f) groundY = view.transform().Position().y - ShadowBox::kBandHeight;
-    lightViewProj_ =
-        ShadowBox::Fit(view, aspect, dir, groundY, dist, dist * 2.0f, shadowSize_, &shadowTexel_);
+    // The box is held while the view's needs stay inside it, so the standing casters' map stays valid
+    // as the camera follows the hero; a slack of a tenth of its side costs a tenth of the texel size.
+    constexpr float kSlack = 0.1f, kMaxLooseness = 1.35f;
+    const ShadowBox::Region needed =
+        ShadowBox::FitRegion(view, aspect, dir, groundY, dist, dist * 2.0f, shadowSize_);
+    if (!heldBoxValid_ || !ShadowBox::Covers(heldBox_, needed, kMaxLooseness)) {
+        heldBox_ = ShadowBox::FitRegion(view, aspect, dir, groundY, dist, dist * 2.0f, shadowSize_, kSlack);
+        heldBoxValid_ = true;
+        standingValid_ = false;
+    }
+    lightViewProj_ = ShadowBox::Matrix(heldBox_);
+    shadowTexel_ = heldBox_.texel;
 }
 
-// Depth of the casters whose shadow can fall into the view, one instanced call per mesh.
+bool GlRenderSystem::Standing(const MeshRenderer& mr, const Mat4& m) {
+    // Half a second unchanged: a corpse at rest, a parked car, the scenery.
+    constexpr uint32_t kStandingFrames = 30;
+    constexpr size_t kSlots = size_t{1} << 13;
+    if (casters_.empty() || casterCount_ * 2 >= kSlots) {
+        // Full (renderers of scenes gone keep their slots): start again; casters stand again soon.
+        casters_.assign(kSlots, CasterState{});
+        casterCount_ = 0;
+    }
+    size_t slot = static_cast<size_t>(
+        (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&mr)) >> 4) * 0x9E3779B97F4A7C15ull >> 51);
+    while (casters_[slot].owner && casters_[slot].owner != &mr) slot = (slot + 1) & (kSlots - 1);
+    CasterState& c = casters_[slot];
+    const uint32_t meshSlot = MeshSlot(*mr.mesh);
+    if (c.owner && c.mesh == mr.mesh.get() && c.meshSlot == meshSlot && c.matrix == m) {
+        if (c.stillFrames < kStandingFrames) ++c.stillFrames;
+        return c.stillFrames >= kStandingFrames;
+    }
+    if (!c.owner) ++casterCount_;
+    c.owner = &mr;
+    c.mesh = mr.mesh.get();
+    c.meshSlot = meshSlot;
+    c.matrix = m;
+    c.stillFrames = 0;
+    return false;
+}
+
+// Depth of the casters whose shadow can fall into the view: the standing ones' map copied in, the
+// moving ones drawn over it, one instanced call per mesh.
 void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, float aspect) {
     const Vec3 dir = glm::normalize(sun.transform().Forward());
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    // Standing casters anywhere in the held box (the view moves inside it); moving ones only where
+    // their shadow can reach the view: much of the street lies behind or beside the camera.
+    const Frustum frustum(lightViewProj_);
+    const Frustum viewFrustum(view.ProjectionMatrix(aspect) * view.ViewMatrix());
+    items_.clear();
+    movingItems_.clear();
+    uint64_t signature = 0;
+    for (size_t i = 0; i < meshRenderers_.size(); ++i) {
+        const MeshRenderer* mr = meshRenderers_[i];
+        if (!mr->castShadows || mr->material.transparent || !frustum.Intersects(meshBounds_[i])) continue;
+        const MeshItem item{MeshSlot(*mr->mesh), static_cast<int>(i)};
+        if (Standing(*mr, meshMatrices_[i])) {
+            items_.push_back(item);
+            // The set by its members, in any order.
+            signature +=
+                (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(mr)) | 1u) * 0x9E3779B97F4A7C15ull;
+        } else if (viewFrustum.IntersectsSwept(meshBounds_[i], dir)) {
+            movingItems_.push_back(item);
+        }
+    }
+    signature ^= items_.size();
+
     glViewport(0, 0, shadowSize_, shadowSize_);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-
-    // Casters inside the shadow box whose shadow can reach the view: much of the street lies behind
-    // or beside the camera and would only fill depth texels nobody samples.
-    const Frustum frustum(lightViewProj_);
-    const Frustum viewFrustum(view.ProjectionMatrix(aspect) * view.ViewMatrix());
-    items_.clear();
-    for (size_t i = 0; i < meshRenderers_.size(); ++i) {
-        const MeshRenderer* mr = meshRenderers_[i];
-        if (!mr->castShadows || mr->material.transparent) continue;
-        if (!frustum.Intersects(meshBounds_[i]) || !viewFrustum.IntersectsSwept(meshBounds_[i], dir))
-            continue;
-        items_.push_back({MeshSlot(*mr->mesh), static_cast<int>(i)});
+    shadow_.Use();
+    glUniformMatrix4fv(shadowVp_, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
+    if (!standingValid_ || signature != standingSignature_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, standingFbo_);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawShadowItems();
+        standingValid_ = true;
+        standingSignature_ = signature;
+        ++stats_.standingShadowRedraws;
     }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, standingFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
+    glBlitFramebuffer(0, 0, shadowSize_, shadowSize_, 0, 0, shadowSize_, shadowSize_, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    items_.swap(movingItems_);
+    DrawShadowItems();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+}
+
+void GlRenderSystem::DrawShadowItems() {
+    if (items_.empty()) return;
     std::sort(items_.begin(), items_.end(),
               [](const MeshItem& a, const MeshItem& b) { return a.key < b.key; });
     instanceData_.clear();
@@ -787,9 +863,6 @@ void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, flo
                  GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
                     instanceData_.data());
-
-    shadow_.Use();
-    glUniformMatrix4fv(shadowVp_, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
     if (BuildMerged(true)) DrawMerged(true, GlDrawKey::kMaxBucket);
     for (size_t i = 0; i < items_.size();) {
         size_t j = i + 1;
@@ -807,8 +880,6 @@ void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, flo
                   static_cast<long>(g.indexCount / 3) * static_cast<long>(j - i));
         i = j;
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindVertexArray(0);
 }
 
 void GlRenderSystem::DrawCamera(const Camera& cam, float aspect) {
