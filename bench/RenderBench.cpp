@@ -63,6 +63,7 @@ void RunFrames(benchmark::State& state, PlatformBackend& backend, World& world, 
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
         return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
     };
+    const long redrawsBefore = world.GetSystem<RenderSystem>()->Stats().standingShadowRedraws;
     const double cpuBefore = processCpu();
     for (auto _ : state) {
         const long before = bench::AllocationCount().load();
@@ -71,6 +72,7 @@ void RunFrames(benchmark::State& state, PlatformBackend& backend, World& world, 
         allocs += bench::AllocationCount().load() - before;
     }
     const double cpuMs = processCpu() - cpuBefore;
+    const long redraws = world.GetSystem<RenderSystem>()->Stats().standingShadowRedraws - redrawsBefore;
     // DEADWAVE_BENCH_SHOTS=DIR keeps a picture of each benchmark's last frame, to look at.
     if (const char* dir = std::getenv("DEADWAVE_BENCH_SHOTS"); dir && *dir) {
         if (world.GetSystem<RenderSystem>()->RequestScreenshot(std::string(dir) + "/" + shot + ".png", 1)) {
@@ -89,6 +91,9 @@ void RunFrames(benchmark::State& state, PlatformBackend& backend, World& world, 
     state.counters["instances"] = s.instances;
     state.counters["process_cpu_ms"] =
         state.iterations() ? cpuMs / static_cast<double>(state.iterations()) : 0.0;
+    // How often the standing casters' shadow map was drawn again (a steady scene: almost never).
+    state.counters["standing_shadow_redraws_per_frame"] =
+        state.iterations() ? static_cast<double>(redraws) / static_cast<double>(state.iterations()) : 0.0;
     state.counters["allocs_per_frame"] =
         state.iterations() ? static_cast<double>(allocs) / static_cast<double>(state.iterations()) : 0.0;
     const char* threads = std::getenv("LP_NUM_THREADS");

@@ -16,6 +16,9 @@ struct RenderStats {
     int instances = 0;         // mesh instances drawn (all cameras and the shadow pass)
     long triangles = 0;  // triangles drawn by every draw call of the frame (shadow pass and UI included)
     int particles = 0;   // live particles simulated
+    // Times the shadow map of the casters standing still was drawn again (since the renderer started):
+    // the view left its held box, or a caster started or stopped standing.
+    long standingShadowRedraws = 0;
 };
 
 }  // namespace dw

@@ -32,8 +32,27 @@ int CutByBand(const Vec3& origin, const Vec3& dir, float nearD, float far, float
 }
 }  // namespace
 
-Mat4 ShadowBox::Fit(const Camera& view, float aspect, const Vec3& sunDirIn, float groundY, float distance,
+Mat4 ShadowBox::Fit(const Camera& view, float aspect, const Vec3& sunDir, float groundY, float distance,
                     float casterReach, int mapSize, float* texelSize) {
+    const Region r = FitRegion(view, aspect, sunDir, groundY, distance, casterReach, mapSize);
+    if (texelSize) *texelSize = r.texel;
+    return Matrix(r);
+}
+
+Mat4 ShadowBox::Matrix(const Region& r) {
+    return glm::orthoLH_NO(r.cx - r.half, r.cx + r.half, r.cy - r.half, r.cy + r.half, r.minZ, r.maxZ) *
+           r.lightView;
+}
+
+bool ShadowBox::Covers(const Region& held, const Region& needed, float maxLooseness) {
+    return held.lightView == needed.lightView && held.half <= needed.half * maxLooseness &&
+           needed.cx - needed.half >= held.cx - held.half && needed.cx + needed.half <= held.cx + held.half &&
+           needed.cy - needed.half >= held.cy - held.half && needed.cy + needed.half <= held.cy + held.half &&
+           needed.minZ >= held.minZ && needed.maxZ <= held.maxZ;
+}
+
+ShadowBox::Region ShadowBox::FitRegion(const Camera& view, float aspect, const Vec3& sunDirIn, float groundY,
+                                       float distance, float casterReach, int mapSize, float slack) {
     const Vec3 sunDir = glm::normalize(sunDirIn);
     const Vec3 up = std::fabs(sunDir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
     const Mat4 lightView = glm::lookAtLH(Vec3(0), sunDir, up);
@@ -76,15 +95,18 @@ Mat4 ShadowBox::Fit(const Camera& view, float aspect, const Vec3& sunDirIn, floa
     }
     // Square, whole metres: the texel size changes only when the view turns or zooms.
     constexpr float kMargin = 0.5f;  // metres on every side
-    const float side = std::ceil(std::max({hi.x - lo.x, hi.y - lo.y, 1.0f}) + 2.0f * kMargin);
-    const float texel = side / static_cast<float>(std::max(mapSize, 1));
-    if (texelSize) *texelSize = texel;
-    float cx = (lo.x + hi.x) * 0.5f, cy = (lo.y + hi.y) * 0.5f;
-    cx = std::floor(cx / texel) * texel;
-    cy = std::floor(cy / texel) * texel;
-    const float h = side * 0.5f;
-    const Mat4 proj = glm::orthoLH_NO(cx - h, cx + h, cy - h, cy + h, lo.z - casterReach, hi.z + 1.0f);
-    return proj * lightView;
+    const float need = std::max({hi.x - lo.x, hi.y - lo.y, 1.0f}) + 2.0f * kMargin;
+    const float grow = std::max(slack, 0.0f) * need;
+    const float side = std::ceil(need + 2.0f * grow);
+    Region r;
+    r.lightView = lightView;
+    r.texel = side / static_cast<float>(std::max(mapSize, 1));
+    r.cx = std::floor((lo.x + hi.x) * 0.5f / r.texel) * r.texel;
+    r.cy = std::floor((lo.y + hi.y) * 0.5f / r.texel) * r.texel;
+    r.half = side * 0.5f;
+    r.minZ = lo.z - casterReach - grow;
+    r.maxZ = hi.z + 1.0f + grow;
+    return r;
 }
 
 }  // namespace dw

@@ -21,6 +21,23 @@ public:
     // `texelSize` receives the size of one shadow texel in metres.
     static Mat4 Fit(const Camera& view, float aspect, const Vec3& sunDir, float groundY, float distance,
                     float casterReach, int mapSize, float* texelSize = nullptr);
+
+    // A box in the light's space: its view, its square's centre and half side, its depth range.
+    struct Region {
+        Mat4 lightView{1.0f};
+        float cx = 0, cy = 0, half = 0;
+        float minZ = 0, maxZ = 0;
+        float texel = 0;  // metres per shadow texel
+    };
+    // The box Fit makes, grown by `slack` of its side on every side (and in depth), so a camera that
+    // moves a little stays inside it and the map of what stands still can be kept.
+    static Region FitRegion(const Camera& view, float aspect, const Vec3& sunDir, float groundY,
+                            float distance, float casterReach, int mapSize, float slack = 0.0f);
+    static Mat4 Matrix(const Region& r);
+    // True when `held` still serves a view that needs `needed`: the same light, all of `needed` inside
+    // it, and its side no more than `maxLooseness` times the needed side (a view zoomed in gets a
+    // tighter box and sharper shadows).
+    static bool Covers(const Region& held, const Region& needed, float maxLooseness);
 };
 
 }  // namespace dw

@@ -98,6 +98,43 @@ TEST_F(ShadowBoxTest, GroundBelowTheOriginIsHeldToo) {
     EXPECT_FALSE(Inside(m, {0, -7, -40}));
 }
 
+// The renderer keeps a box grown by a tenth while the view's needs stay inside it (the map of what stands
+// still is kept with it) and fits a new one when the view has moved out, zoomed in or the sun turned.
+TEST_F(ShadowBoxTest, AHeldBoxServesTheViewUntilItMovesOutZoomsInOrTheSunTurns) {
+    const auto region = [&](float slack) {
+        return ShadowBox::FitRegion(*cam, 16.0f / 9.0f, sunDir, groundY, 40.0f, 80.0f, 1024, slack);
+    };
+    const ShadowBox::Region held = region(0.1f);
+    const ShadowBox::Region exact = region(0.0f);
+    EXPECT_TRUE(ShadowBox::Covers(held, exact, 1.35f));
+    EXPECT_GT(held.half, exact.half) << "the held box has room to move in";
+    // What the held box's matrix holds: the view's ground, as the exact fit does.
+    EXPECT_TRUE(Inside(ShadowBox::Matrix(held), {0, 0, 8}));
+    EXPECT_FLOAT_EQ(held.texel * 1024.0f, held.half * 2.0f);
+
+    const Vec3 start = cam->transform().Position();
+    // A slack of a tenth of the box on each side: a step well inside it is served, one beyond it is not.
+    const float room = (held.half - exact.half) * 0.5f;
+    const struct {
+        float along;
+        bool covered;
+    } steps[] = {{0.2f, true}, {room * 0.8f, true}, {room * 2.5f + 1.0f, false}, {20.0f, false}};
+    for (const auto& c : steps) {
+        cam->transform().SetPosition(start + Vec3(c.along, 0, 0));
+        EXPECT_EQ(ShadowBox::Covers(held, region(0.0f), 1.35f), c.covered) << c.along;
+    }
+    cam->transform().SetPosition(start);
+
+    // Zoomed in to half the distance: the needed box shrinks and the loose held one is given up.
+    const ShadowBox::Region near =
+        ShadowBox::FitRegion(*cam, 16.0f / 9.0f, sunDir, groundY, 15.0f, 80.0f, 1024, 0.0f);
+    EXPECT_FALSE(ShadowBox::Covers(held, near, 1.35f));
+    EXPECT_TRUE(ShadowBox::Covers(held, near, 100.0f)) << "it still holds the smaller box";
+
+    sunDir = glm::normalize(Vec3(0.45f, -1.0f, 0.3f));
+    EXPECT_FALSE(ShadowBox::Covers(held, region(0.0f), 1.35f)) << "the sun turned";
+}
+
 TEST_F(ShadowBoxTest, LookingAtTheSkyStillGivesAFiniteBox) {
     cam->transform().SetEulerAngles({-80, 0, 0});
     const Mat4 m = Fit();

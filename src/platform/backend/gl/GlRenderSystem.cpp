@@ -42,7 +42,11 @@ constexpr int kMergedFloats = 16;                // position, normal, colour, uv
 constexpr size_t kMaxMergedInstances = 32;       // longer runs stay instanced
 constexpr size_t kMaxMergedRunVertices = 4096;   // vertices of one run merged on the CPU
 constexpr size_t kMaxMergedMeshVertices = 1024;  // larger meshes stay on the GPU as they are
-constexpr uint32_t kSlotBits = 20;               // slot within a handle; the rest is the context epoch
+constexpr int kShapeSlotBits = 13;               // the shape store: 8192 slots, at most half of them used
+constexpr size_t kShapeSlots = size_t{1} << kShapeSlotBits;
+constexpr size_t kShapeFloats = size_t{1} << 21;   // 8 MiB of merged vertices
+constexpr size_t kShapeIndices = size_t{1} << 19;  // 2 MiB of their indices
+constexpr uint32_t kSlotBits = 20;                 // slot within a handle; the rest is the context epoch
 uint32_t gEpoch = 0;
 
 uint32_t SlotOf(uint32_t handle, uint32_t epoch) {
@@ -107,9 +111,10 @@ GlRenderSystem::~GlRenderSystem() {
     }
     for (GLuint t : textures_)
         if (t) glDeleteTextures(1, &t);
-    GLuint own[] = {whiteTexture_, dotTexture_, shadowTex_};
-    glDeleteTextures(3, own);
+    GLuint own[] = {whiteTexture_, dotTexture_, shadowTex_, standingTex_};
+    glDeleteTextures(4, own);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (standingFbo_) glDeleteFramebuffers(1, &standingFbo_);
     GLuint bufs[] = {instanceVbo_, quadVbo_, quadIbo_, uiVbo_, mergedVbo_, mergedIbo_};
     glDeleteBuffers(6, bufs);
     GLuint vaos[] = {quadVao_, uiVao_, emptyVao_, mergedVao_};
@@ -399,40 +404,87 @@ bool GlRenderSystem::Mergeable(const Mesh& mesh, size_t instances) {
            mesh.Data().positions.size() * instances <= kMaxMergedRunVertices;
 }
 
+void GlRenderSystem::ClearShapes() {
+    if (shapes_.empty()) {
+        shapes_.resize(kShapeSlots);
+        shapeVerts_.reserve(kShapeFloats);
+        shapeIndices_.reserve(kShapeIndices);
+    }
+    for (MergedShape& s : shapes_) s = MergedShape{};
+    shapeCount_ = 0;
+    shapeVerts_.clear();
+    shapeIndices_.clear();
+}
+
+const GlRenderSystem::MergedShape& GlRenderSystem::MergedShapeOf(const MeshRenderer& mr, const Mat4& m) {
+    const MeshData& d = mr.mesh->Data();
+    const size_t n = d.positions.size();
+    const size_t floats = n * kMergedFloats;
+    if (shapes_.empty() || shapeCount_ * 2 >= kShapeSlots || shapeVerts_.size() + floats > kShapeFloats ||
+        shapeIndices_.size() + d.indices.size() > kShapeIndices)
+        ClearShapes();
+    size_t slot = static_cast<size_t>((static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&mr)) >> 4) *
+                                          0x9E3779B97F4A7C15ull >>
+                                      (64 - kShapeSlotBits));
+    while (shapes_[slot].owner && shapes_[slot].owner != &mr) slot = (slot + 1) & (kShapeSlots - 1);
+    MergedShape& s = shapes_[slot];
+    const Color& tint = mr.material.color;
+    const Color& em = mr.material.emission;
+    const auto same = [](const Color& a, const Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (s.owner && s.mesh == mr.mesh && s.matrix == m && same(s.tint, tint) && same(s.emission, em)) return s;
+    if (!s.owner) ++shapeCount_;
+    // A moving shape is written over its old place; a new one, or one with another mesh, goes to the end.
+    if (!s.owner || s.mesh != mr.mesh) {
+        s.firstFloat = shapeVerts_.size();
+        s.floatCount = floats;
+        shapeVerts_.resize(shapeVerts_.size() + floats);
+        s.firstIndex = shapeIndices_.size();
+        for (size_t i = 0; i + 2 < d.indices.size(); i += 3) {
+            // Triangles that point past the vertices are dropped, as in the upload.
+            const uint32_t a = d.indices[i], b = d.indices[i + 1], c = d.indices[i + 2];
+            if (a >= n || b >= n || c >= n) continue;
+            const uint32_t tri[3] = {a, b, c};
+            shapeIndices_.insert(shapeIndices_.end(), tri, tri + 3);
+        }
+        s.indexCount = shapeIndices_.size() - s.firstIndex;
+    }
+    s.owner = &mr;
+    s.mesh = mr.mesh;
+    s.matrix = m;
+    s.tint = tint;
+    s.emission = em;
+    const glm::mat3 r(m);
+    // The lit program's normal rule: rotation times scale, the scale divided out twice.
+    const Vec3 s2(glm::dot(r[0], r[0]), glm::dot(r[1], r[1]), glm::dot(r[2], r[2]));
+    const Vec3 invS2 = 1.0f / glm::max(s2, Vec3(1e-8f));
+    float* out = shapeVerts_.data() + s.firstFloat;
+    for (size_t i = 0; i < n; ++i, out += kMergedFloats) {
+        const Vec3 p = Vec3(m * Vec4(d.positions[i], 1.0f));
+        const Vec3 nn = i < d.normals.size() ? d.normals[i] : Vec3(0, 1, 0);
+        Vec3 wn = r * (nn * invS2);
+        const float len = glm::length(wn);
+        wn = len > 1e-12f ? wn / len : Vec3(0, 1, 0);
+        const Color c = i < d.colors.size() ? d.colors[i] : Color{1, 1, 1, 1};
+        const Vec2 uv = i < d.uvs.size() ? d.uvs[i] : Vec2(0, 0);
+        const float v[kMergedFloats] = {p.x,          p.y,          p.z,          wn.x,         wn.y, wn.z,
+                                        c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a, uv.x, uv.y,
+                                        em.r,         em.g,         em.b,         em.a};
+        std::copy(v, v + kMergedFloats, out);
+    }
+    return s;
+}
+
 void GlRenderSystem::AppendMerged(const MergedRun& run) {
     for (size_t k = run.first; k < run.end; ++k) {
         const auto index = static_cast<size_t>(items_[k].index);
-        const MeshRenderer* mr = meshRenderers_[index];
-        const MeshData& d = mr->mesh->Data();
-        const Mat4& m = meshMatrices_[index];
-        const glm::mat3 r(m);
-        // The lit program's normal rule: rotation times scale, the scale divided out twice.
-        const Vec3 s2(glm::dot(r[0], r[0]), glm::dot(r[1], r[1]), glm::dot(r[2], r[2]));
-        const Vec3 invS2 = 1.0f / glm::max(s2, Vec3(1e-8f));
-        const Color& tint = mr->material.color;
-        const Color& em = mr->material.emission;
-        const size_t n = d.positions.size();
+        const MergedShape& s = MergedShapeOf(*meshRenderers_[index], meshMatrices_[index]);
         const auto base = static_cast<uint32_t>(mergedVerts_.size() / kMergedFloats);
-        for (size_t i = 0; i < n; ++i) {
-            const Vec3 p = Vec3(m * Vec4(d.positions[i], 1.0f));
-            const Vec3 nn = i < d.normals.size() ? d.normals[i] : Vec3(0, 1, 0);
-            Vec3 wn = r * (nn * invS2);
-            const float len = glm::length(wn);
-            wn = len > 1e-12f ? wn / len : Vec3(0, 1, 0);
-            const Color c = i < d.colors.size() ? d.colors[i] : Color{1, 1, 1, 1};
-            const Vec2 uv = i < d.uvs.size() ? d.uvs[i] : Vec2(0, 0);
-            const float v[kMergedFloats] = {
-                p.x,          p.y,          p.z,  wn.x, wn.y, wn.z, c.r * tint.r, c.g * tint.g,
-                c.b * tint.b, c.a * tint.a, uv.x, uv.y, em.r, em.g, em.b,         em.a};
-            mergedVerts_.insert(mergedVerts_.end(), v, v + kMergedFloats);
-        }
-        // Triangles that point past the vertices are dropped, as in the upload.
-        for (size_t i = 0; i + 2 < d.indices.size(); i += 3) {
-            const uint32_t a = d.indices[i], b = d.indices[i + 1], c = d.indices[i + 2];
-            if (a >= n || b >= n || c >= n) continue;
-            const uint32_t tri[3] = {base + a, base + b, base + c};
-            mergedIndices_.insert(mergedIndices_.end(), tri, tri + 3);
-        }
+        const float* v = shapeVerts_.data() + s.firstFloat;
+        mergedVerts_.insert(mergedVerts_.end(), v, v + s.floatCount);
+        const uint32_t* tri = shapeIndices_.data() + s.firstIndex;
+        for (size_t i = 0; i < s.indexCount; ++i) mergedIndices_.push_back(tri[i] + base);
     }
 }
 
@@ -654,13 +706,12 @@ bool GlRenderSystem::RenderShadowMap() {
     return true;
 }
 
-// The depth texture and framebuffer of the shadow map, remade when the size setting changes.
-bool GlRenderSystem::EnsureShadowTarget(int size) {
-    if (size == shadowSize_) return true;
-    if (shadowTex_) glDeleteTextures(1, &shadowTex_);
-    if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
-    glGenTextures(1, &shadowTex_);
-    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+// A depth texture of `size` for shadow tests and its framebuffer, made or remade in place.
+bool GlRenderSystem::MakeDepthTarget(int size, GLuint& fbo, GLuint& tex) {
+    if (tex) glDeleteTextures(1, &tex);
+    if (!fbo) glGenFramebuffers(1, &fbo);
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
                  nullptr);
     // Linear filtering of a comparison texture blends the four nearest depth tests (2 x 2 PCF).
@@ -673,14 +724,22 @@ bool GlRenderSystem::EnsureShadowTarget(int size) {
     glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farDepth);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, tex, 0);
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return ok;
+}
+
+// The shadow map and the standing casters' map, remade when the size setting changes.
+bool GlRenderSystem::EnsureShadowTarget(int size) {
+    if (size == shadowSize_) return true;
+    standingValid_ = false;
+    heldBoxValid_ = false;
+    if (!MakeDepthTarget(size, shadowFbo_, shadowTex_) || !MakeDepthTarget(size, standingFbo_, standingTex_))
         return false;
-    }
     shadowSize_ = size;
     return true;
 }
@@ -694,35 +753,103 @@ void GlRenderSystem::FitShadowBox(const Camera& view, const Light& sun, float as
     for (size_t i = 0; i < meshRenderers_.size(); ++i)
         if (meshRenderers_[i]->isVisible) groundY = std::min(groundY, meshBounds_[i].Min().y);
     if (groundY > 1e29f) groundY = view.transform().Position().y - ShadowBox::kBandHeight;
-    lightViewProj_ =
-        ShadowBox::Fit(view, aspect, dir, groundY, dist, dist * 2.0f, shadowSize_, &shadowTexel_);
+    // The box is held while the view's needs stay inside it, so the standing casters' map stays valid
+    // as the camera follows the hero; a slack of a tenth of its side costs a tenth of the texel size.
+    constexpr float kSlack = 0.1f, kMaxLooseness = 1.35f;
+    const ShadowBox::Region needed =
+        ShadowBox::FitRegion(view, aspect, dir, groundY, dist, dist * 2.0f, shadowSize_);
+    if (!heldBoxValid_ || !ShadowBox::Covers(heldBox_, needed, kMaxLooseness)) {
+        heldBox_ = ShadowBox::FitRegion(view, aspect, dir, groundY, dist, dist * 2.0f, shadowSize_, kSlack);
+        heldBoxValid_ = true;
+        standingValid_ = false;
+    }
+    lightViewProj_ = ShadowBox::Matrix(heldBox_);
+    shadowTexel_ = heldBox_.texel;
 }
 
-// Depth of the casters whose shadow can fall into the view, one instanced call per mesh.
+bool GlRenderSystem::Standing(const MeshRenderer& mr, const Mat4& m) {
+    // Half a second unchanged: a corpse at rest, a parked car, the scenery.
+    constexpr uint32_t kStandingFrames = 30;
+    constexpr size_t kSlots = size_t{1} << 13;
+    if (casters_.empty() || casterCount_ * 2 >= kSlots) {
+        // Full (renderers of scenes gone keep their slots): start again; casters stand again soon.
+        casters_.assign(kSlots, CasterState{});
+        casterCount_ = 0;
+    }
+    size_t slot = static_cast<size_t>(
+        (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&mr)) >> 4) * 0x9E3779B97F4A7C15ull >> 51);
+    while (casters_[slot].owner && casters_[slot].owner != &mr) slot = (slot + 1) & (kSlots - 1);
+    CasterState& c = casters_[slot];
+    const uint32_t meshSlot = MeshSlot(*mr.mesh);
+    if (c.owner && c.mesh == mr.mesh.get() && c.meshSlot == meshSlot && c.matrix == m) {
+        if (c.stillFrames < kStandingFrames) ++c.stillFrames;
+        return c.stillFrames >= kStandingFrames;
+    }
+    if (!c.owner) ++casterCount_;
+    c.owner = &mr;
+    c.mesh = mr.mesh.get();
+    c.meshSlot = meshSlot;
+    c.matrix = m;
+    c.stillFrames = 0;
+    return false;
+}
+
+// Depth of the casters whose shadow can fall into the view: the standing ones' map copied in, the
+// moving ones drawn over it, one instanced call per mesh.
 void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, float aspect) {
     const Vec3 dir = glm::normalize(sun.transform().Forward());
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    // Standing casters anywhere in the held box (the view moves inside it); moving ones only where
+    // their shadow can reach the view: much of the street lies behind or beside the camera.
+    const Frustum frustum(lightViewProj_);
+    const Frustum viewFrustum(view.ProjectionMatrix(aspect) * view.ViewMatrix());
+    items_.clear();
+    movingItems_.clear();
+    uint64_t signature = 0;
+    for (size_t i = 0; i < meshRenderers_.size(); ++i) {
+        const MeshRenderer* mr = meshRenderers_[i];
+        if (!mr->castShadows || mr->material.transparent || !frustum.Intersects(meshBounds_[i])) continue;
+        const MeshItem item{MeshSlot(*mr->mesh), static_cast<int>(i)};
+        if (Standing(*mr, meshMatrices_[i])) {
+            items_.push_back(item);
+            // The set by its members, in any order.
+            signature +=
+                (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(mr)) | 1u) * 0x9E3779B97F4A7C15ull;
+        } else if (viewFrustum.IntersectsSwept(meshBounds_[i], dir)) {
+            movingItems_.push_back(item);
+        }
+    }
+    signature ^= items_.size();
+
     glViewport(0, 0, shadowSize_, shadowSize_);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-
-    // Casters inside the shadow box whose shadow can reach the view: much of the street lies behind
-    // or beside the camera and would only fill depth texels nobody samples.
-    const Frustum frustum(lightViewProj_);
-    const Frustum viewFrustum(view.ProjectionMatrix(aspect) * view.ViewMatrix());
-    items_.clear();
-    for (size_t i = 0; i < meshRenderers_.size(); ++i) {
-        const MeshRenderer* mr = meshRenderers_[i];
-        if (!mr->castShadows || mr->material.transparent) continue;
-        if (!frustum.Intersects(meshBounds_[i]) || !viewFrustum.IntersectsSwept(meshBounds_[i], dir))
-            continue;
-        items_.push_back({MeshSlot(*mr->mesh), static_cast<int>(i)});
+    shadow_.Use();
+    glUniformMatrix4fv(shadowVp_, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
+    if (!standingValid_ || signature != standingSignature_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, standingFbo_);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawShadowItems();
+        standingValid_ = true;
+        standingSignature_ = signature;
+        ++stats_.standingShadowRedraws;
     }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, standingFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
+    glBlitFramebuffer(0, 0, shadowSize_, shadowSize_, 0, 0, shadowSize_, shadowSize_, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    items_.swap(movingItems_);
+    DrawShadowItems();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+}
+
+void GlRenderSystem::DrawShadowItems() {
+    if (items_.empty()) return;
     std::sort(items_.begin(), items_.end(),
               [](const MeshItem& a, const MeshItem& b) { return a.key < b.key; });
     instanceData_.clear();
@@ -736,9 +863,6 @@ void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, flo
                  GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
                     instanceData_.data());
-
-    shadow_.Use();
-    glUniformMatrix4fv(shadowVp_, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
     if (BuildMerged(true)) DrawMerged(true, GlDrawKey::kMaxBucket);
     for (size_t i = 0; i < items_.size();) {
         size_t j = i + 1;
@@ -756,8 +880,6 @@ void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, flo
                   static_cast<long>(g.indexCount / 3) * static_cast<long>(j - i));
         i = j;
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindVertexArray(0);
 }
 
 void GlRenderSystem::DrawCamera(const Camera& cam, float aspect) {

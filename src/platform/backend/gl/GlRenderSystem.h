@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/backend/gl/GlUiAtlas.h"
 #include "platform/core/Math.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/ShadowBox.h"
 
 namespace dw {
 
@@ -65,6 +67,25 @@ private:
         int firstIndex, indexCount;
         int instances;
     };
+    // One renderer's mesh in world space as it was last merged, in the shape store: kept while its pose,
+    // mesh and colours stay the same, so standing scenery is copied rather than transformed every frame.
+    struct MergedShape {
+        const MeshRenderer* owner = nullptr;  // null: a free slot
+        std::shared_ptr<const Mesh> mesh;     // held, so a new mesh cannot take the address of a freed one
+        Mat4 matrix{1.0f};
+        Color tint, emission;
+        size_t firstFloat = 0, floatCount = 0;  // in shapeVerts_
+        size_t firstIndex = 0, indexCount = 0;  // in shapeIndices_, from 0 for the shape's first vertex
+    };
+    // What the shadow pass last saw of one caster: a caster whose mesh and pose stayed the same for a
+    // while is standing, and its depth is kept in the standing casters' map.
+    struct CasterState {
+        const MeshRenderer* owner = nullptr;  // null: a free slot
+        const Mesh* mesh = nullptr;  // with its GPU slot: a new mesh at a freed one's address differs
+        uint32_t meshSlot = 0;
+        Mat4 matrix{1.0f};
+        uint32_t stillFrames = 0;
+    };
     struct QuadItem {
         float distance;
         Renderer* renderer;
@@ -101,8 +122,13 @@ private:
     void UseLit(GLuint texture, bool unlit);
     void DrawMeshBatches();
     bool EnsureShadowTarget(int size);
+    static bool MakeDepthTarget(int size, GLuint& fbo, GLuint& tex);
     void FitShadowBox(const Camera& view, const Light& sun, float aspect);
     void DrawShadowCasters(const Camera& view, const Light& sun, float aspect);
+    // True when the caster has kept its mesh and pose long enough to count as standing.
+    bool Standing(const MeshRenderer& mr, const Mat4& m);
+    // Depth of items_ (shadow pass keys) with the shadow program: merged and instanced draws.
+    void DrawShadowItems();
     void DrawQuads(const Camera& cam, const Mat4& viewProj);
     void DrawUi(const GlRenderTarget& target, float uiScale);
     void BuildUiRuns(const std::vector<UiQuad>& quads, const GlRenderTarget& target, float uiScale);
@@ -118,6 +144,10 @@ private:
     static bool Mergeable(const Mesh& mesh, size_t instances);
     // Appends the run's instances, in world space, to the merged vertices; emission and colour per vertex.
     void AppendMerged(const MergedRun& run);
+    // The renderer's shape in world space, transformed again only when something it depends on changed.
+    const MergedShape& MergedShapeOf(const MeshRenderer& mr, const Mat4& m);
+    // Empties the shape store (when full: the next frames fill it again with what they merge).
+    void ClearShapes();
     // Builds and uploads the merged draws of the mergeable runs of items_; false when there is none.
     bool BuildMerged(bool shadowPass);
     // Draws the merged draws not drawn yet up to size bucket `maxBucket` (the main pass interleaves
@@ -159,8 +189,24 @@ private:
     std::vector<MergedRun> mergedRuns_;
     std::vector<MergedDraw> mergedDraws_;
     size_t mergedNext_ = 0;  // the first merged draw not drawn yet
+    // The shape store: a fixed open-addressed table by renderer and fixed arenas, so the frame allocates
+    // nothing; a destroyed renderer's slot is only reused when the store is emptied.
+    std::vector<MergedShape> shapes_;
+    size_t shapeCount_ = 0;
+    std::vector<float> shapeVerts_;
+    std::vector<uint32_t> shapeIndices_;
 
     GLuint shadowFbo_ = 0, shadowTex_ = 0;
+    // The depth of the casters standing still, drawn again only when the held box or that set changes,
+    // and copied into the shadow map under the moving casters every frame.
+    GLuint standingFbo_ = 0, standingTex_ = 0;
+    bool standingValid_ = false;
+    uint64_t standingSignature_ = 0;
+    ShadowBox::Region heldBox_;
+    bool heldBoxValid_ = false;
+    std::vector<CasterState> casters_;  // open-addressed by renderer, fixed size
+    size_t casterCount_ = 0;
+    std::vector<MeshItem> movingItems_;
     int shadowSize_ = 0;
     bool shadowsOn_ = false;
     Mat4 lightViewProj_{1.0f};
