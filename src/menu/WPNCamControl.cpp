@@ -6,10 +6,12 @@
 #include "match/InGameProgress.h"
 #include "match/Tags.h"
 #include "menu/CharacterSelecter.h"
+#include "menu/FocusFraming.h"
 #include "menu/UIControl.h"
 #include "menu/WeaponShopId.h"
 #include "menu/save/SaveOperations.h"
 #include "platform/anim/Animator.h"
+#include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -19,8 +21,10 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "player/PlayerMaker.h"
@@ -80,6 +84,8 @@ float WPNCamControl::Ease() const {
 void WPNCamControl::OnFrame() {
     Zooming();
     if (!focus) GetTouchedGun();
+    // Framed again every frame, so the gun stays whole when the window changes shape.
+    if (focus && weaponInFocus) target = FocusPose(weaponInFocus->gameObject());
     const Vec3 p = transform().Position();
     transform().SetPosition(p + (target - p) * Ease());
 }
@@ -101,9 +107,7 @@ void WPNCamControl::GetTouchedGun() {
     RaycastHit hit;
     if (!Physics::Raycast(cam->ScreenPointToRay(pixel), hit, kPickRange)) return;
     if (!hit.collider || hit.collider->gameObject().tag != tags::kWPN) return;
-    GameObject& t = hit.collider->gameObject();
-    target = t.transform().Position();
-    GetInfo(t, true);
+    GetInfo(hit.collider->gameObject(), true);
     if (aud && selectSound) aud->PlayOneShot(selectSound);
 }
 
@@ -111,7 +115,7 @@ void WPNCamControl::GetInfo(GameObject& t, bool direct) {
     weaponInFocus = t.GetComponent<WeaponShopId>();
     if (!weaponInFocus) return;
     if (direct) currentId = weaponInFocus->id;
-    target.z = weaponInFocus->camZoom;
+    target = FocusPose(t);
     UpdateText(weaponInFocus->bought, weaponInFocus->selected, weaponInFocus->price, weaponInFocus->name,
                weaponInFocus->description);
     focus = true;
@@ -128,9 +132,7 @@ void WPNCamControl::UpdateText(bool bought_, bool selected_, int price_, const s
 void WPNCamControl::StepTo(int id) {
     currentId = id;
     GameObject* g = gun[static_cast<size_t>(id)].Get();
-    if (!g) return;
-    target = g->transform().Position() + Vec3(0, 0.5f, 0);
-    GetInfo(*g, false);
+    if (g) GetInfo(*g, false);
 }
 
 void WPNCamControl::NextGun() {
@@ -197,6 +199,57 @@ void WPNCamControl::BackButton() {
 
 void WPNCamControl::SetSelected(const Vec3& pos, const Vec3& diff) {
     if (selectedSprite) selectedSprite->transform().SetPosition(pos + diff);
+}
+
+namespace {
+
+// The box round the meshes of a gun's tree (its display model; the lock sprite is not part of it).
+void GrowByMeshes(const GameObject& o, Bounds& box, bool& any) {
+    if (!o.ActiveInHierarchy()) return;
+    if (const MeshRenderer* r = o.GetComponent<MeshRenderer>(); r && r->mesh) {
+        const Bounds b = r->WorldBounds();
+        if (any) {
+            box.Encapsulate(b.Min());
+            box.Encapsulate(b.Max());
+        } else {
+            box = b;
+            any = true;
+        }
+    }
+    for (const GameObject* c : o.Children()) GrowByMeshes(*c, box, any);
+}
+
+}  // namespace
+
+UiRect WPNCamControl::FreeScreenRect() const {
+    const int w = std::max(Application::ScreenWidth(), 1), h = std::max(Application::ScreenHeight(), 1);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    constexpr size_t kMaxRects = 16;
+    UiRect rects[kMaxRects];
+    size_t n = 0;
+    for (const Ref<RectTransform>& r : keepClear) {
+        if (r && n < kMaxRects) rects[n++] = FocusFraming::RestScreenRect(*r, w, h);
+    }
+    UiRect free = FocusFraming::FreeRect({{0, 0}, {fw, fh}}, {rects, n});
+    const float m = std::max(focusMargin, 0.0f) * fh;
+    free.min += Vec2(m);
+    free.max -= Vec2(m);
+    return free;
+}
+
+Vec3 WPNCamControl::FocusPose(const GameObject& t) const {
+    Bounds box;
+    bool any = false;
+    GrowByMeshes(t, box, any);
+    if (!any) box = {t.transform().Position(), Vec3(0)};
+    const WeaponShopId* id = t.GetComponent<WeaponShopId>();
+    // `camZoom` is a world depth along the shop's view axis (+z): the nearest the camera comes.
+    const float nearest = id ? box.center.z - id->camZoom : 0.0f;
+    const Camera* cam = Camera::Main();
+    const int w = std::max(Application::ScreenWidth(), 1), h = std::max(Application::ScreenHeight(), 1);
+    return FocusFraming::FitCamera(box, transform().Rotation(), kFocusFov,
+                                   {static_cast<float>(w), static_cast<float>(h)}, FreeScreenRect(), nearest,
+                                   cam ? cam->nearClip : 0.3f);
 }
 
 }  // namespace dw

@@ -9,6 +9,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/UiLayout.h"
 
 namespace dw {
 
@@ -17,6 +18,7 @@ class AudioSource;
 class GameObject;
 class Light;
 class ParticleSystem;
+class RectTransform;
 class Text;
 class UIControl;
 class WeaponShopId;
@@ -45,6 +47,9 @@ public:
     Ref<Light> bulb;
     Ref<GameObject> selectedSprite;  // the marker at the selected gun
     Ref<UIControl> sceneMan;
+    // Screen-canvas rects the focused gun stays clear of (the focus panel, the title, the buttons).
+    std::vector<Ref<RectTransform>> keepClear;
+    float focusMargin = 0.03f;  // free space round the focused gun, as a fraction of the screen height
 
     static constexpr float kFocusFov = 50.0f, kOverviewFov = 70.0f;
     static constexpr float kPickRange = 100.0f;
@@ -67,6 +72,12 @@ public:
     void PrevGun();
     void BackButton();
     void SetSelected(const Vec3& pos, const Vec3& diff);
+    // Where the camera stands to show this gun whole in the screen's free part: centred between the
+    // `keepClear` rects at the focus field of view, `camZoom` deep or farther back when it would not
+    // fit there.
+    Vec3 FocusPose(const GameObject& t) const;
+    // The part of the screen the focused gun may use, in pixels (origin top-left).
+    UiRect FreeScreenRect() const;
 
 private:
     WeaponShopId* GunAt(int i) const;

@@ -9,9 +9,12 @@
 #include "menu/UIControl.h"
 #include "menu/WPNCamControl.h"
 #include "menu/WeaponShopId.h"
+#include "platform/app/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerMaker.h"
 
@@ -38,6 +41,56 @@ protected:
         std::FILE* f = std::fopen((mw->folder().Root() + name).c_str(), "rb");
         if (f) std::fclose(f);
         return f != nullptr;
+    }
+
+    // The box round a gun's display meshes.
+    Bounds GunBox(int gun) {
+        std::vector<MeshRenderer*> meshes;
+        shop->gun[static_cast<size_t>(gun)]->GetComponentsInChildren(meshes);
+        Bounds box = meshes.at(0)->WorldBounds();
+        for (const MeshRenderer* m : meshes) {
+            box.Encapsulate(m->WorldBounds().Min());
+            box.Encapsulate(m->WorldBounds().Max());
+        }
+        return box;
+    }
+    // Where a gun's box lands on the screen through the main camera, in pixels.
+    UiRect OnScreen(int gun) {
+        const Bounds b = GunBox(gun);
+        UiRect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 sign{(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f};
+            const Vec3 p = Camera::Main()->WorldToScreenPoint(b.center + b.extents * sign);
+            r.min = glm::min(r.min, Vec2(p.x, p.y));
+            r.max = glm::max(r.max, Vec2(p.x, p.y));
+        }
+        return r;
+    }
+    UiRect RectOf(const char* name) {
+        return mw->world().Find(name)->GetComponent<RectTransform>()->ScreenRect();
+    }
+    static bool Apart(const UiRect& a, const UiRect& b) {
+        return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    }
+    // The guns whose display model is the longest and the shortest on screen.
+    std::pair<int, int> LongestAndShortest() {
+        int longest = 0, shortest = 0;
+        for (int i = 0; i <= last; ++i) {
+            if (GunBox(i).extents.x > GunBox(longest).extents.x) longest = i;
+            if (GunBox(i).extents.x < GunBox(shortest).extents.x) shortest = i;
+        }
+        return {longest, shortest};
+    }
+    // Focuses a gun as a player steps to it with the arrows (or taps it), and lets the camera settle.
+    void FocusAndSettle(int gun, bool byTap) {
+        if (byTap) {
+            mw->Tap(ScreenOf(gun));
+        } else {
+            while (shop->currentId != gun) shop->NextGun();
+        }
+        ASSERT_TRUE(shop->focus);
+        ASSERT_EQ(shop->currentId, gun);
+        mw->Frames(300);
     }
 
     std::unique_ptr<MenuWorld> mw;
@@ -77,7 +130,7 @@ TEST_F(WeaponShopTest, TouchingAGunFocusesItTouchingNothingDoesNot) {
     EXPECT_TRUE(shop->focus);
     EXPECT_EQ(shop->currentId, 3);
     EXPECT_EQ(Name(), "Mini Shotgun");
-    EXPECT_EQ(shop->target.z, shop->gun[3]->GetComponent<WeaponShopId>()->camZoom);
+    EXPECT_NEAR(shop->target.z, shop->gun[3]->GetComponent<WeaponShopId>()->camZoom, 1e-4f);
     mw->Tap(ScreenOf(0));  // ignored while focused
     EXPECT_EQ(shop->currentId, 3);
     mw->Frames(120);
@@ -85,6 +138,87 @@ TEST_F(WeaponShopTest, TouchingAGunFocusesItTouchingNothingDoesNot) {
     shop->BackButton();
     mw->Frames(120);
     EXPECT_NEAR(Camera::Main()->fieldOfView, WPNCamControl::kOverviewFov, 0.5f);
+}
+
+// The focused gun shows whole, centred in the space between the shop's top row (title, back button,
+// coins), its arrows and the focus panel, on screens from 4:3 to 19.5:9, reached by a tap or by steps.
+TEST_F(WeaponShopTest, TheFocusedGunShowsWholeAboveTheFocusPanelOnEveryLandscapeScreen) {
+    struct Screen {
+        int w, h;
+    };
+    const Screen screens[] = {{1024, 768}, {1280, 800}, {1280, 720}, {2340, 1080}, {2400, 1080}};
+    for (const Screen& sc : screens) {
+        for (bool byTap : {false, true}) {
+            Open(0);
+            Application::SetScreen(sc.w, sc.h, false);
+            mw->Frames(2);
+            const auto [longest, shortest] = LongestAndShortest();
+            for (int gun : {longest, shortest}) {
+                SCOPED_TRACE(::testing::Message()
+                             << sc.w << "x" << sc.h << " gun " << gun << (byTap ? " tapped" : " stepped"));
+                if (shop->focus) {
+                    shop->BackButton();
+                    mw->Frames(300);
+                }
+                FocusAndSettle(gun, byTap);
+                const UiRect g = OnScreen(gun);
+                const float W = static_cast<float>(sc.w), H = static_cast<float>(sc.h);
+                EXPECT_GE(g.min.x, 0.0f);
+                EXPECT_GE(g.min.y, 0.0f);
+                EXPECT_LE(g.max.x, W);
+                EXPECT_LE(g.max.y, H);
+                const UiRect panel = RectOf("FocusPanel");
+                EXPECT_LT(g.max.y, panel.min.y) << "clear above the focus panel";
+                for (const char* ui :
+                     {"Title", "Back", "CoinBox", "PrevGun", "NextGun", "GunName", "GunAction"})
+                    EXPECT_TRUE(Apart(g, RectOf(ui))) << ui;
+                // Centred in the free band: equal room above and below, and across.
+                const float top =
+                    std::max({RectOf("Title").max.y, RectOf("Back").max.y, RectOf("CoinBox").max.y});
+                EXPECT_NEAR(g.Center().y, 0.5f * (top + panel.min.y), 0.01f * H);
+                EXPECT_NEAR(g.Center().x, 0.5f * W, 0.01f * W);
+            }
+        }
+    }
+}
+
+// The camera keeps the gun's own depth while the gun fits there and backs off only when it would
+// not: on a narrow 8:9 window the longest gun needs more room than its depth gives, the shortest not.
+// Changing the window while focused frames the gun again.
+TEST_F(WeaponShopTest, TheCameraBacksOffOnlyForAGunThatWouldNotFitAndFollowsAWindowChange) {
+    Open(0);
+    const auto [longest, shortest] = LongestAndShortest();
+    const float zoom = shop->gun[static_cast<size_t>(longest)]->GetComponent<WeaponShopId>()->camZoom;
+    struct Case {
+        int w, h, gun;
+        bool backsOff;
+    };
+    const Case cases[] = {{1280, 720, longest, false},
+                          {1280, 720, shortest, false},
+                          {640, 720, shortest, false},
+                          {640, 720, longest, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " gun " << c.gun);
+        Application::SetScreen(c.w, c.h, false);
+        if (shop->focus) shop->BackButton();
+        mw->Frames(2);
+        FocusAndSettle(c.gun, false);
+        const float z = Camera::Main()->transform().Position().z;
+        if (c.backsOff) {
+            EXPECT_LT(z, zoom - 0.05f);
+        } else {
+            EXPECT_NEAR(z, zoom, 1e-3f);
+        }
+        const UiRect g = OnScreen(c.gun);
+        EXPECT_LT(g.max.y, RectOf("FocusPanel").min.y);
+        EXPECT_GT(g.min.x, RectOf("PrevGun").max.x);
+        EXPECT_LT(g.max.x, RectOf("NextGun").min.x);
+    }
+    // Focused on the longest gun at 640x720; the window turns wide: the camera comes back in.
+    Application::SetScreen(2340, 1080, false);
+    mw->Frames(300);
+    EXPECT_NEAR(Camera::Main()->transform().Position().z, zoom, 1e-3f);
+    EXPECT_LT(OnScreen(longest).max.y, RectOf("FocusPanel").min.y);
 }
 
 TEST_F(WeaponShopTest, AFailedPurchaseRewritesTheWeaponFileButNotTheCurrentWeapon) {

@@ -34,6 +34,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace dw {
 
@@ -146,18 +148,21 @@ void WeaponShopScene::Build(World& w) {
     Animator* anim = canvas->AddComponent<Animator>();
     shop->canvasAnim = anim;
     shop->menuCanvas = canvas;
-    MW::Label(w, "Title", canvas, {0.5f, 1}, {0.5f, 1}, {0, -20}, {700, 80}, "WEAPON SHOP", 60);
-    MW::Panel(w, "CoinBox", canvas, {1, 1}, {-150, -45}, {260, 60}, MW::kPanel);
+    Text* title = MW::Label(w, "Title", canvas, {0.5f, 1}, {0.5f, 1}, {0, -20}, {700, 80}, "WEAPON SHOP", 60);
+    Image* coinBox = MW::Panel(w, "CoinBox", canvas, {1, 1}, {-150, -45}, {260, 60}, MW::kPanel);
     MW::Label(w, "CoinLabel", canvas, {1, 1}, {1, 0.5f}, {-200, -45}, {80, 50}, "COINS", 22,
               TextAlign::MiddleRight, MW::kGold);
     shop->moneyText = MW::Label(w, "Coins", canvas, {1, 1}, {0, 0.5f}, {-190, -45}, {160, 50}, "0", 34,
                                 TextAlign::MiddleLeft, MW::kGold);
-    MW::MakeButton(w, "Back", canvas, {0, 1}, {0, 1}, {40, -40}, {180, 64}, "BACK", MW::kButtonDark)
-        ->onClick.Bind(shop, &WPNCamControl::BackButton);
-    MW::MakeButton(w, "PrevGun", canvas, {0, 0.5f}, {0, 0.5f}, {30, 0}, {100, 100}, "<", MW::kButtonDark, 48)
-        ->onClick.Bind(shop, &WPNCamControl::PrevGun);
-    MW::MakeButton(w, "NextGun", canvas, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {100, 100}, ">", MW::kButtonDark, 48)
-        ->onClick.Bind(shop, &WPNCamControl::NextGun);
+    Button* back =
+        MW::MakeButton(w, "Back", canvas, {0, 1}, {0, 1}, {40, -40}, {180, 64}, "BACK", MW::kButtonDark);
+    back->onClick.Bind(shop, &WPNCamControl::BackButton);
+    Button* prev = MW::MakeButton(w, "PrevGun", canvas, {0, 0.5f}, {0, 0.5f}, {30, 0}, {100, 100}, "<",
+                                  MW::kButtonDark, 48);
+    prev->onClick.Bind(shop, &WPNCamControl::PrevGun);
+    Button* next = MW::MakeButton(w, "NextGun", canvas, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {100, 100}, ">",
+                                  MW::kButtonDark, 48);
+    next->onClick.Bind(shop, &WPNCamControl::NextGun);
 
     GameObject* hint = MW::Rect(w, "Hint", canvas, {0.5f, 0}, {0.5f, 0}, {0, 40}, {900, 50});
     hint->AddComponent<Text>()->SetText("Tap a gun to look at it");
@@ -173,6 +178,10 @@ void WeaponShopScene::Build(World& w) {
     action->onClick.Bind(shop, &WPNCamControl::BuyItem);
     shop->ActionText = MW::LabelOf(*action);
     focus->SetActive(false);
+    // The focused gun is framed in the screen these leave free.
+    for (GameObject* o : {focus, &title->gameObject(), &coinBox->gameObject(), &back->gameObject(),
+                          &prev->gameObject(), &next->gameObject()})
+        shop->keepClear.push_back(o->GetComponent<RectTransform>());
 
     GameObject* buy = MW::Rect(w, "BuyCanvas", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {640, 260});
     buy->AddComponent<Image>()->color = {0.08f, 0.09f, 0.12f, 0.96f};

@@ -19,6 +19,7 @@
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/render/RenderSystem.h"
 
 namespace dw {
 
@@ -210,6 +211,15 @@ int GameRunner::Run(int argc, const char* const* argv, const SceneRegistration& 
         report.SetString("backend", backend->Name());
         report.SetNumber("objects", static_cast<double>(world.ObjectCount()));
         report.SetNumber("active_behaviours", static_cast<double>(world.ActiveBehaviourCount()));
+        if (const RenderSystem* render = world.GetSystem<RenderSystem>()) {
+            const RenderStats& s = render->Stats();
+            report.SetNumber("draw_calls_last_frame", s.drawCalls);
+            // How often the shadow map of the casters standing still was drawn again (windowed runs).
+            report.SetNumber("standing_shadow_redraws_per_frame",
+                             frames > 0
+                                 ? static_cast<double>(s.standingShadowRedraws) / static_cast<double>(frames)
+                                 : 0.0);
+        }
         RunReport::RunContributors(report);
         std::string why;
         if (!report.WriteFile(opt.report, &why)) {
