@@ -129,18 +129,22 @@ inline constexpr const char* kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
+// Sprites and particles are small in the world, so their fog is taken at the corners: a pixel pays for
+// one texture read and one blend.
 inline constexpr const char* kQuadVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
+uniform vec3 uCamPos;
+uniform vec3 uFog;
 out vec2 vUv;
 out vec4 vColor;
-out vec3 vWorld;
+out float vFog;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vWorld = aPos;
+    vFog = uFog.z * clamp((distance(aPos, uCamPos) - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
     gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
@@ -148,16 +152,13 @@ void main() {
 inline constexpr const char* kQuadFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
-in vec3 vWorld;
+in float vFog;
 uniform sampler2D uTex;
-uniform vec3 uCamPos;
-uniform vec3 uFog;
 uniform vec3 uFogColor;
 out vec4 oColor;
 void main() {
     vec4 c = texture(uTex, vUv) * vColor;
-    float f = uFog.z * clamp((distance(vWorld, uCamPos) - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
-    oColor = vec4(mix(c.rgb, uFogColor, f), c.a * (1.0 - f * 0.5));
+    oColor = vec4(mix(c.rgb, uFogColor, vFog), c.a * (1.0 - vFog * 0.5));
 }
 )";
 
