@@ -70,6 +70,18 @@ bool Standing(const GameObject& o) {
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
+
+// Heading `i` of kHeadings round the compass, on the ground plane.
+Vec2 Heading(int i) {
+    const float a = static_cast<float>(i) * (360.0f / kHeadings) * kDegToRad;
+    return {std::sin(a), std::cos(a)};
+}
+
+// A wall (the default layer) within `reach` of the hero's knees along `dir`; `hit` says how far.
+bool WallAlong(const Vec3& hero, const Vec2& dir, float reach, RaycastHit& hit) {
+    return Physics::Raycast(hero + Vec3(0, 0.3f, 0), Vec3(dir.x, 0, dir.y), hit, reach,
+                            Physics::LayerBit(layers::kDefault), false);
+}
 }  // namespace
 
 const MatchBot::Style& MatchBot::StyleOf(BotSkill skill) {
@@ -362,11 +374,9 @@ Vec2 MatchBot::AvoidHazards(const Vec3& hero, Vec2 m, bool pressed) const {
     Vec2 bestDir = m;
     float best = 1e9f;
     for (int i = 0; i < kHeadings; ++i) {
-        const float a = static_cast<float>(i) * (360.0f / kHeadings) * kDegToRad;
-        const Vec2 dir{std::sin(a), std::cos(a)};
+        const Vec2 dir = Heading(i);
         RaycastHit hit;
-        const bool wall = Physics::Raycast(hero + Vec3(0, 0.3f, 0), Vec3(dir.x, 0, dir.y), hit, kLookAhead,
-                                           Physics::LayerBit(layers::kDefault), false);
+        const bool wall = WallAlong(hero, dir, kLookAhead, hit);
         const Vec2 ahead = h + dir * kLookAhead;
         const float score = HazardAt(ahead) + 0.5f * HazardAt(h + dir * kLookFar) + (wall ? 100.0f : 0.0f) +
                             Danger(ahead) - 0.1f * glm::dot(dir, m);
@@ -512,12 +522,9 @@ Vec2 MatchBot::HeadingAlongPath(const Vec3& hero, const Vec3& to) const {
     Vec2 bestDir = Normalised(straight);
     float best = 1e9f;
     for (int i = 0; i < kHeadings; ++i) {
-        const float a = static_cast<float>(i) * (360.0f / kHeadings) * kDegToRad;
-        const Vec2 dir{std::sin(a), std::cos(a)};
+        const Vec2 dir = Heading(i);
         RaycastHit hit;
-        if (Physics::Raycast(hero + Vec3(0, 0.3f, 0), Vec3(dir.x, 0, dir.y), hit, kLookAhead,
-                             Physics::LayerBit(layers::kDefault), false))
-            continue;
+        if (WallAlong(hero, dir, kLookAhead, hit)) continue;
         const Vec3 step = hero + Vec3(dir.x, 0, dir.y) * kLookAhead;
         float rest = 0.0f;
         if (NavMesh::FindPath(step, target, kPathSnap, rest) && rest < best) {
@@ -564,11 +571,9 @@ void MatchBot::Steer(const Vec3& hero) {
         // little toward the open middle of the block.
         float best = 1e9f;
         for (int i = 0; i < kHeadings; ++i) {
-            const float a = static_cast<float>(i) * (360.0f / kHeadings) * kDegToRad;
-            const Vec2 dir{std::sin(a), std::cos(a)};
+            const Vec2 dir = Heading(i);
             RaycastHit hit;
-            const bool wall = Physics::Raycast(hero + Vec3(0, 0.3f, 0), Vec3(dir.x, 0, dir.y), hit, kLookFar,
-                                               Physics::LayerBit(layers::kDefault), false);
+            const bool wall = WallAlong(hero, dir, kLookFar, hit);
             // A wall right ahead is a dead end; one further off is a corner to be driven into.
             const float blocked = !wall                       ? 0.0f
                                   : hit.distance < kLookAhead ? 100.0f
