@@ -23,6 +23,28 @@ inline bool Reachable(const Vec3& from, const Vec3& to, float* length = nullptr)
     return ok;
 }
 
+// A point of a layout seen from above: on a solid (higher than the ground) or open ground.
+struct GroundCase {
+    const char* what;
+    Vec2 at;  // x, z
+    bool solid;
+};
+
+// A ray down at each case finds a solid above `groundY` where one should stand, the ground itself
+// where none should.
+inline void ExpectSolidsWhereTheyStand(std::span<const GroundCase> cases, float groundY) {
+    for (const GroundCase& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Vec3(c.at.x, groundY + 20.0f, c.at.y), Vec3(0, -1, 0), hit, 40.0f,
+                                     Physics::kAllLayers, false))
+            << c.what;
+        if (c.solid)
+            EXPECT_GT(hit.point.y, groundY + 0.1f) << c.what;
+        else
+            EXPECT_NEAR(hit.point.y, groundY, 1e-3f) << c.what;
+    }
+}
+
 // Whether `o` belongs to the object tree under the root named `rootName`.
 inline bool UnderRoot(const GameObject& o, const char* rootName) {
     const Transform* t = &o.transform();

@@ -11,6 +11,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RaycastHit.h"
+#include "support/MapPlayability.h"
 #include "support/TestWorld.h"
 
 namespace dw::test {
@@ -28,12 +29,6 @@ protected:
         tw.Frame();
         ASSERT_TRUE(NavMesh::IsBaked());
     }
-    static bool Reachable(const Vec3& from, const Vec3& to, float* length = nullptr) {
-        float l = 0;
-        const bool ok = NavMesh::FindPath(from, to, 0.5f, l);
-        if (length) *length = l;
-        return ok;
-    }
     TestWorld tw;
 };
 
@@ -48,7 +43,7 @@ TEST_F(Map1LayoutTest, EverySpawnPointHasAPathToEveryHeroStart) {
         for (const Ref<Transform>& start : g->spawnPos) {
             const Vec3 to = start->Position();
             float length = 0;
-            ASSERT_TRUE(Reachable(from, to, &length)) << sp->name << " -> " << start->gameObject().name;
+            ASSERT_TRUE(test::Reachable(from, to, &length)) << sp->name << " -> " << start->gameObject().name;
             const float straight = glm::length(Vec2(to.x - from.x, to.z - from.z));
             EXPECT_GE(length, straight - 0.6f) << sp->name;
             EXPECT_LT(length, 2.0f * straight + 10.0f) << sp->name << ": a detour round the whole block";
@@ -76,34 +71,20 @@ TEST_F(Map1LayoutTest, BarricadesBuildingsAndSolidPropsCloseWhatTheyCover) {
         {"parked car", {1.6f, kY, 9.0f}, {2.65f, kY, 9.0f}},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(Reachable(centre, c.inside)) << c.what;
-        EXPECT_FALSE(Reachable(centre, c.beyond)) << c.what;
+        EXPECT_TRUE(test::Reachable(centre, c.inside)) << c.what;
+        EXPECT_FALSE(test::Reachable(centre, c.beyond)) << c.what;
     }
 }
 
 // A falling ray stops on what the hero bumps into and passes through what the hero walks through.
 TEST_F(Map1LayoutTest, SolidPropsHaveCollidersAndWalkThroughSceneryDoesNot) {
-    struct Case {
-        const char* what;
-        Vec2 at;
-        bool solid;
-    };
-    const Case cases[] = {
+    const test::GroundCase cases[] = {
         {"parked car", {2.65f, 9.0f}, true},   {"kiosk", {5.0f, 5.0f}, true},
         {"bench", {8.5f, 4.6f}, true},         {"traffic cone", {-1.6f, 7.4f}, false},
         {"zebra crossing", {0, 3.65f}, false}, {"sidewalk kerb", {3.25f, 8.0f}, false},
         {"shop awning", {-7.0f, 5.2f}, false},
     };
-    for (const Case& c : cases) {
-        RaycastHit hit;
-        ASSERT_TRUE(Physics::Raycast(Vec3(c.at.x, kY + 20.0f, c.at.y), Vec3(0, -1, 0), hit, 40.0f,
-                                     Physics::kAllLayers, false))
-            << c.what;
-        if (c.solid)
-            EXPECT_GT(hit.point.y, kY + 0.1f) << c.what;
-        else
-            EXPECT_NEAR(hit.point.y, kY, 1e-3f) << c.what;
-    }
+    test::ExpectSolidsWhereTheyStand(cases, kY);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RaycastHit.h"
 #include "player/PlayerScript.h"
+#include "support/MapPlayability.h"
 #include "support/TestWorld.h"
 
 namespace dw::test {
@@ -37,12 +38,6 @@ protected:
         tw->LoadScene(Map6Scene::kBuildIndex);
         tw.Frame();
         ASSERT_TRUE(NavMesh::IsBaked());
-    }
-    static bool Reachable(const Vec3& from, const Vec3& to, float* length = nullptr) {
-        float l = 0;
-        const bool ok = NavMesh::FindPath(from, to, 0.5f, l);
-        if (length) *length = l;
-        return ok;
     }
     TestWorld tw;
 };
@@ -65,7 +60,7 @@ TEST_F(Map6LayoutTest, EverySpawnPointStandsClearOfSolidsAndHasAPathToEveryHeroS
         for (const Ref<Transform>& start : g->spawnPos) {
             const Vec3 to = start->Position();
             float length = 0;
-            ASSERT_TRUE(Reachable(from, to, &length)) << sp->name << " -> " << start->gameObject().name;
+            ASSERT_TRUE(test::Reachable(from, to, &length)) << sp->name << " -> " << start->gameObject().name;
             const float straight = glm::length(Vec2(to.x - from.x, to.z - from.z));
             EXPECT_LT(length, 1.6f * straight + 8.0f) << sp->name << ": a detour round the whole yard";
         }
@@ -96,19 +91,14 @@ TEST_F(Map6LayoutTest, FencesShedsAndWagonsCloseWhatTheyCover) {
         {"container in the yard", {-10.3f, 2.5f}, {-9.5f, 2.5f}},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(Reachable(centre, {c.inside.x, kY, c.inside.y})) << c.what;
-        EXPECT_FALSE(Reachable(centre, {c.beyond.x, kY, c.beyond.y})) << c.what;
+        EXPECT_TRUE(test::Reachable(centre, {c.inside.x, kY, c.inside.y})) << c.what;
+        EXPECT_FALSE(test::Reachable(centre, {c.beyond.x, kY, c.beyond.y})) << c.what;
     }
 }
 
 // A falling ray stops on what the hero bumps into and passes through what the hero walks over.
 TEST_F(Map6LayoutTest, SolidPiecesHaveCollidersAndTrackAndPlatformDoNot) {
-    struct Case {
-        const char* what;
-        Vec2 at;
-        bool solid;
-    };
-    const Case cases[] = {
+    const test::GroundCase cases[] = {
         {"open wagon", {5.0f, Map6Layout::kSidingAZ}, true},
         {"sleeper stack", {8.0f, 2.5f}, true},
         {"buffer stop", {12.6f, Map6Layout::kSidingAZ}, true},
@@ -116,16 +106,7 @@ TEST_F(Map6LayoutTest, SolidPiecesHaveCollidersAndTrackAndPlatformDoNot) {
         {"siding between its wagons", {-1.0f, Map6Layout::kSidingAZ}, false},
         {"platform", {-1.0f, 8.2f}, false},
     };
-    for (const Case& c : cases) {
-        RaycastHit hit;
-        ASSERT_TRUE(Physics::Raycast(Vec3(c.at.x, kY + 20.0f, c.at.y), Vec3(0, -1, 0), hit, 40.0f,
-                                     Physics::kAllLayers, false))
-            << c.what;
-        if (c.solid)
-            EXPECT_GT(hit.point.y, kY + 0.1f) << c.what;
-        else
-            EXPECT_NEAR(hit.point.y, kY, 1e-3f) << c.what;
-    }
+    test::ExpectSolidsWhereTheyStand(cases, kY);
 }
 
 // The trains wait inactive east of the yard; one sent from there runs west at its speed.

@@ -71,27 +71,13 @@ TEST(Map7Scene, FencesSnowbanksAndCabinsCloseWhatTheyCover) {
 // A falling ray stops on what the hero bumps into and passes through what the hero walks through.
 TEST(Map7Scene, SolidPropsHaveCollidersAndWalkThroughSceneryDoesNot) {
     Snowfield m;
-    struct Case {
-        const char* what;
-        Vec2 at;
-        bool solid;
-    };
-    const Case cases[] = {
+    const test::GroundCase cases[] = {
         {"parked car", {3.0f, -10.5f}, true},  {"snowman", {4.8f, 3.2f}, true},
         {"pine", {-5.0f, -3.5f}, true},        {"woodpile", {-8.3f, -10.4f}, true},
         {"frozen pond", {8.5f, 8.0f}, false},  {"tyre rut", {1.0f, 5.0f}, false},
         {"trodden path", {4.0f, 4.9f}, false},
     };
-    for (const Case& c : cases) {
-        RaycastHit hit;
-        ASSERT_TRUE(Physics::Raycast(Vec3(c.at.x, kY + 20.0f, c.at.y), Vec3(0, -1, 0), hit, 40.0f,
-                                     Physics::kAllLayers, false))
-            << c.what;
-        if (c.solid)
-            EXPECT_GT(hit.point.y, kY + 0.1f) << c.what;
-        else
-            EXPECT_NEAR(hit.point.y, kY, 1e-3f) << c.what;
-    }
+    test::ExpectSolidsWhereTheyStand(cases, kY);
 }
 
 // Snow falls round the hero in either mode; played endless, the day stays as the scene has it.
