@@ -60,7 +60,7 @@ void PlayWatch::Attach(GameObject& driver) {
 void PlayWatch::OnCreate() {
     Totals().watched = true;
     tracks_.reserve(512);
-    scratch_.reserve(512);
+    world().LiveComponents<NavMeshAgent>().Reserve(512);
 }
 
 bool PlayWatch::InPlayableArea(const Vec3& p) {
@@ -103,8 +103,8 @@ void PlayWatch::Gather() {
     // Forget agents whose objects are gone; pooled agents keep their track while switched off.
     tracks_.erase(std::remove_if(tracks_.begin(), tracks_.end(), [](const Track& t) { return !t.agent; }),
                   tracks_.end());
-    world().FindObjectsOfType(scratch_);
-    for (NavMeshAgent* a : scratch_) {
+    for (NavMeshAgent* a : world().LiveComponents<NavMeshAgent>().Items()) {
+        if (!a) continue;
         const bool known =
             std::any_of(tracks_.begin(), tracks_.end(), [a](const Track& t) { return t.agent.Get() == a; });
         if (!known) tracks_.push_back(Track{a, a->transform().Position(), 0.0f, 0.0f, false});

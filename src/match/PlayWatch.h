@@ -52,7 +52,6 @@ private:
 
     Ref<Transform> hero_;  // the object tagged "Player", looked up until found
     std::vector<Track> tracks_;
-    std::vector<NavMeshAgent*> scratch_;
     float sinceSample_ = 0.0f;
     float sinceGather_ = kGatherSeconds;
 };

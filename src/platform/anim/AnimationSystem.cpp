@@ -14,7 +14,6 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/core/World.h"
 
 namespace dw {
@@ -355,23 +354,17 @@ void ResolveLayer(AnimatorPlayback& pb, const AnimLayerPlayback& lp, bool base, 
 
 }  // namespace
 
-AnimationSystem::AnimationSystem(World& world) : world_(world) {
-    animators_.reserve(256);
+AnimationSystem::AnimationSystem(World& world) : world_(world), animators_(world.LiveComponents<Animator>()) {
+    animators_.Reserve(1024);
 }
 
 void AnimationSystem::Animate(float frameSeconds) {
-    // The active animators in scene order (as FindObjectsOfType lists them), with the cached cast.
-    animators_.clear();
-    for (const Scene* s : {&world_.ActiveScene(), &world_.PersistentScene()}) {
-        for (const auto& o : s->Objects()) {
-            if (!o->ActiveInHierarchy()) continue;
-            for (const auto& c : o->Components())
-                if (auto* a = ComponentCast<Animator>(c.get())) animators_.push_back(a);
-        }
-    }
+    // The live animators in scene order. One that an evaluation switches off is skipped; one it
+    // switches on waits for the next frame.
     const float unscaled = world_.clock().unscaledDeltaTime;
-    for (Animator* a : animators_) {
-        if (!a->IsActiveAndEnabled()) continue;
+    LiveList<Animator>::Pass hold(animators_);
+    for (Animator* a : animators_.Items()) {
+        if (!a || !a->IsActiveAndEnabled()) continue;
         Evaluate(*a, a->unscaledTime ? unscaled : frameSeconds);
     }
 }

@@ -2,9 +2,8 @@
 // the rig (and any animated properties), then runs the IK pass.
 #pragma once
 
-#include <vector>
-
 #include "platform/core/EngineSystem.h"
+#include "platform/core/LiveList.h"
 
 namespace dw {
 
@@ -21,7 +20,7 @@ public:
 
 private:
     World& world_;
-    std::vector<Animator*> animators_;
+    LiveList<Animator>& animators_;
 };
 
 }  // namespace dw

@@ -29,10 +29,10 @@ bool Held(const AudioSource& s) {
 }  // namespace
 
 AudioSystem::AudioSystem(World& world, std::unique_ptr<AudioDevice> device)
-    : world_(world), device_(std::move(device)) {
+    : world_(world), device_(std::move(device)), sources_(world.LiveComponents<AudioSource>()) {
     if (!device_) device_ = std::make_unique<NullAudioDevice>();
     voices_.resize(static_cast<size_t>(std::max(device_->VoiceCount(), 0)));
-    sources_.reserve(256);
+    sources_.Reserve(512);
 }
 
 AudioSystem::~AudioSystem() {
@@ -53,9 +53,9 @@ void AudioSystem::SceneUnloading(Scene& scene) {
 }
 
 void AudioSystem::GetAllSources(std::vector<AudioSource*>& out) const {
-    world_.FindObjectsOfType<AudioSource>(out);
-    out.erase(std::remove_if(out.begin(), out.end(), [](AudioSource* s) { return !s->IsActiveAndEnabled(); }),
-              out.end());
+    out.clear();
+    for (AudioSource* s : sources_.Items())
+        if (s) out.push_back(s);
 }
 
 int AudioSystem::ActiveVoiceCount() const {
@@ -130,57 +130,59 @@ void AudioSystem::Update(float realSeconds) {
     }
 
     // This frame's requests: play, stop, pause, parameters, one-shots.
-    world_.FindObjectsOfType<AudioSource>(sources_);
-    for (AudioSource* s : sources_) {
-        if (!s->IsActiveAndEnabled()) continue;
-        int v = OwnVoice(*s);
-        if (s->playRequests != s->servedPlayRequests_) {
-            s->servedPlayRequests_ = s->playRequests;
-            if (s->playing_ && s->clip) {
-                if (v < 0) v = Allocate(*s, false);
-                if (v >= 0) {
-                    s->voice_ = v;
-                    device_->Start(v, s->clip, GainOf(*s, 1.0f), PitchOf(*s), s->loop, s->time);
-                    voices_[v].paused = false;  // the state below pauses it at once when held
+    {
+        LiveList<AudioSource>::Pass hold(sources_);
+        for (AudioSource* s : sources_.Items()) {
+            if (!s || !s->IsActiveAndEnabled()) continue;
+            int v = OwnVoice(*s);
+            if (s->playRequests != s->servedPlayRequests_) {
+                s->servedPlayRequests_ = s->playRequests;
+                if (s->playing_ && s->clip) {
+                    if (v < 0) v = Allocate(*s, false);
+                    if (v >= 0) {
+                        s->voice_ = v;
+                        device_->Start(v, s->clip, GainOf(*s, 1.0f), PitchOf(*s), s->loop, s->time);
+                        voices_[v].paused = false;  // the state below pauses it at once when held
+                    }
                 }
             }
-        }
-        if (v >= 0 && !s->playing_) {
-            Free(v);  // stopped
-            v = -1;
-        }
-        if (v >= 0) {
-            device_->SetVoice(v, GainOf(*s, 1.0f), PitchOf(*s), s->loop);
-            if (voices_[v].paused != Held(*s)) {
-                voices_[v].paused = Held(*s);
-                device_->SetPaused(v, voices_[v].paused);
+            if (v >= 0 && !s->playing_) {
+                Free(v);  // stopped
+                v = -1;
             }
-        } else if (s->playing_ && !Held(*s) && s->clip) {
-            // No voice to be had: keep the clock of the clip so IsPlaying still ends on time.
-            s->time += realSeconds * std::max(s->pitch, 0.0f);
-            const float length = s->clip->Length();
-            if (s->time >= length) {
-                if (s->loop && length > 0.0f) {
-                    s->time = std::fmod(s->time, length);
-                } else {
-                    s->MarkFinished();
+            if (v >= 0) {
+                device_->SetVoice(v, GainOf(*s, 1.0f), PitchOf(*s), s->loop);
+                if (voices_[v].paused != Held(*s)) {
+                    voices_[v].paused = Held(*s);
+                    device_->SetPaused(v, voices_[v].paused);
+                }
+            } else if (s->playing_ && !Held(*s) && s->clip) {
+                // No voice to be had: keep the clock of the clip so IsPlaying still ends on time.
+                s->time += realSeconds * std::max(s->pitch, 0.0f);
+                const float length = s->clip->Length();
+                if (s->time >= length) {
+                    if (s->loop && length > 0.0f) {
+                        s->time = std::fmod(s->time, length);
+                    } else {
+                        s->MarkFinished();
+                    }
                 }
             }
-        }
-        for (int k = 0; k < s->pendingCount_; ++k) {
-            AudioSource::PendingOneShot& p = s->pending_[k];
-            const int ov = p.clip && p.clip->Length() > 0.0f ? Allocate(*s, true) : -1;
-            if (ov >= 0) {
-                voices_[ov].volumeScale = p.volumeScale;
-                device_->Start(ov, p.clip, GainOf(*s, p.volumeScale), PitchOf(*s), false, 0.0f);
-                if (Held(*s)) {
-                    voices_[ov].paused = true;
-                    device_->SetPaused(ov, true);
+            for (int k = 0; k < s->pendingCount_; ++k) {
+                AudioSource::PendingOneShot& p = s->pending_[k];
+                const int ov = p.clip && p.clip->Length() > 0.0f ? Allocate(*s, true) : -1;
+                if (ov >= 0) {
+                    voices_[ov].volumeScale = p.volumeScale;
+                    device_->Start(ov, p.clip, GainOf(*s, p.volumeScale), PitchOf(*s), false, 0.0f);
+                    if (Held(*s)) {
+                        voices_[ov].paused = true;
+                        device_->SetPaused(ov, true);
+                    }
                 }
+                p.clip.reset();
             }
-            p.clip.reset();
+            s->pendingCount_ = 0;
         }
-        s->pendingCount_ = 0;
     }
 
     device_->Advance(realSeconds);

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/LiveList.h"
 #include "platform/core/Ref.h"
 
 namespace dw {
@@ -26,7 +27,7 @@ public:
     void SceneUnloading(Scene& scene) override;
 
     // Every enabled audio source on an active object of the active scene, then of the persistent
-    // set, in hierarchy creation order: stable while the scene's objects do not change.
+    // set, in scene order: stable while the scene's objects do not change.
     void GetAllSources(std::vector<AudioSource*>& out) const;
     // Voices sounding now (own clips and one-shots).
     int ActiveVoiceCount() const;
@@ -51,7 +52,7 @@ private:
     World& world_;
     std::unique_ptr<AudioDevice> device_;
     std::vector<Voice> voices_;
-    std::vector<AudioSource*> sources_;
+    LiveList<AudioSource>& sources_;
     uint64_t serial_ = 0;
 };
 

@@ -1,6 +1,8 @@
 // Base of everything attached to a scene object: lifecycle hooks and the enabled flag.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/ObjectId.h"
 
 namespace dw {
@@ -43,6 +45,10 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
+    uint64_t liveKey_ = 0;       // scene-order key it is listed under while active and enabled
+    uint64_t liveMask_ = 0;      // bit n: belongs on the world's live list n
+    uint32_t index_ = 0;         // place among its object's components
+    uint8_t liveListsSeen_ = 0;  // the world's first lists that liveMask_ accounts for
     bool enabled_ = true;
     bool created_ = false;    // OnCreate has run
     bool activated_ = false;  // between OnActivate and OnDeactivate

@@ -75,6 +75,7 @@ private:
     World& world_;
     Scene* scene_;
     ObjectId id_;
+    uint64_t order_ = 0;  // creation order within its scene (set when the scene adopts it)
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
@@ -91,6 +92,7 @@ T* GameObject::AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
     raw->gameObject_ = this;
+    raw->index_ = static_cast<uint32_t>(components_.size());
     components_.push_back(std::move(owned));
     AttachComponent(raw);
     return raw;

@@ -16,6 +16,7 @@ Scene::~Scene() {
 
 GameObject* Scene::Adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
+    object->order_ = ++nextOrder_;  // the objects' list keeps creation order, and so does this
     objects_.push_back(std::move(object));
     return objects_.back().get();
 }

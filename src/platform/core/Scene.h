@@ -1,6 +1,7 @@
 // A scene: the objects built by one builder, addressed by build index; it owns them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@ private:
     int buildIndex_;
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    uint64_t nextOrder_ = 0;
 };
 
 }  // namespace dw

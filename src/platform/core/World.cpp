@@ -2,6 +2,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <thread>
 
@@ -248,8 +249,11 @@ void World::DestroyNow(GameObject& root) {
     }
     for (GameObject* o : tree) {
         scheduler_.ForgetObject(o->Id());
+        // A hook of the pass above may have switched something on again: nothing listed may outlive it.
+        ForgetComponents(*o);
         for (auto& c : o->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (c->isBehaviour_) {
+                auto* b = static_cast<Behaviour*>(c.get());
                 std::replace(pendingAdd_.begin(), pendingAdd_.end(), b, static_cast<Behaviour*>(nullptr));
                 std::replace(firstFrame_.begin(), firstFrame_.end(), b, static_cast<Behaviour*>(nullptr));
             }
@@ -274,10 +278,17 @@ void World::DontDestroyOnLoad(GameObject* object) {
     if (&object->scene() == persistentScene_.get()) return;
     std::vector<GameObject*> tree;
     CollectTree(*object, tree);
+    // The move changes the objects' place in scene order: their live components are listed anew.
+    for (GameObject* o : tree)
+        for (auto& c : o->components_)
+            if (c->activated_) UnlistLive(*c);
     for (GameObject* o : tree) {
         Scene& from = o->scene();
         persistentScene_->Adopt(from.Release(o));
     }
+    for (GameObject* o : tree)
+        for (auto& c : o->components_)
+            if (c->activated_) ListLive(*c);
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
@@ -368,6 +379,7 @@ void World::ActivateComponent(Component& c) {
             pendingAdd_.push_back(&b);
         }
     }
+    ListLive(c);
     c.OnActivate();
 }
 
@@ -382,7 +394,79 @@ void World::DeactivateComponent(Component& c) {
         }
         b.StopAllRoutines();
     }
+    UnlistLive(c);
     c.OnDeactivate();
+}
+
+void World::ForgetComponents(GameObject& o) {
+    for (auto& owned : o.components_) {
+        Component& c = *owned;
+        if (!c.activated_) continue;
+        c.activated_ = false;
+        if (c.isBehaviour_) {
+            auto& b = static_cast<Behaviour&>(c);
+            if (b.frameSlot_ >= 0) {
+                frameList_[static_cast<size_t>(b.frameSlot_)] = nullptr;
+                b.frameSlot_ = -1;
+                ++frameListHoles_;
+            }
+        }
+        UnlistLive(c);
+    }
+}
+
+// ---- live component lists ------------------------------------------------------------------
+
+size_t World::NextLiveType() {
+    static size_t next = 0;
+    return next++;
+}
+
+uint64_t World::LiveKey(const Component& c) const {
+    // Scene order: the persistent set after the active scene, then creation order, then the place
+    // among the object's components.
+    const GameObject& o = *c.gameObject_;
+    const uint64_t persistent = &o.scene() == persistentScene_.get() ? 1ull << 63 : 0;
+    const uint64_t order = (o.order_ & ((1ull << 47) - 1)) << 16;
+    return persistent | order | std::min<uint64_t>(c.index_, 0xffff);
+}
+
+void World::ListLive(Component& c) {
+    if (liveLists_.empty()) return;
+    // Lists kept since the component last looked: does it belong on them?
+    for (size_t i = c.liveListsSeen_; i < liveLists_.size(); ++i)
+        if (liveLists_[i]->Matches(c)) c.liveMask_ |= 1ull << i;
+    c.liveListsSeen_ = static_cast<uint8_t>(liveLists_.size());
+    c.liveKey_ = LiveKey(c);
+    for (uint64_t m = c.liveMask_; m; m &= m - 1)
+        liveLists_[static_cast<size_t>(std::countr_zero(m))]->Add(c, c.liveKey_);
+}
+
+void World::UnlistLive(Component& c) {
+    for (uint64_t m = c.liveMask_; m; m &= m - 1)
+        liveLists_[static_cast<size_t>(std::countr_zero(m))]->Remove(c, c.liveKey_);
+}
+
+void World::TrackLive(size_t type, std::unique_ptr<LiveListBase> list) {
+    DW_ASSERT(liveLists_.size() < 64, "a world keeps at most 64 lists of live components");
+    const size_t bit = liveLists_.size();
+    LiveListBase& l = *list;
+    liveLists_.push_back(std::move(list));
+    if (liveByType_.size() <= type) liveByType_.resize(type + 1, nullptr);
+    liveByType_[type] = &l;
+    // What is live already joins now; the rest looks at the new list when it activates.
+    for (Scene* s : {activeScene_.get(), persistentScene_.get()}) {
+        for (const auto& o : s->Objects()) {
+            for (auto& c : o->components_) {
+                if (!c->activated_) continue;
+                if (l.Matches(*c)) {
+                    c->liveMask_ |= 1ull << bit;
+                    l.Add(*c, c->liveKey_);
+                }
+                c->liveListsSeen_ = static_cast<uint8_t>(bit + 1);
+            }
+        }
+    }
 }
 
 void World::ComponentAdded(Component& c) {
@@ -475,15 +559,21 @@ SceneLoad* World::LoadSceneAsync(int buildIndex) {
 
 void World::UnloadScene(Scene& scene) {
     for (auto& s : systems_) s->SceneUnloading(scene);
-    // Deactivate roots so every active component gets OnDeactivate, then free everything.
+    // Deactivate roots so every active component gets OnDeactivate, then free everything. A hook
+    // may make new objects in the scene as it goes: they go in a further round.
     std::vector<GameObject*> roots;
-    for (const auto& o : scene.Objects()) {
-        if (!o->parent_) roots.push_back(o.get());
+    for (int round = 0; round < 4 && !scene.Objects().empty(); ++round) {
+        roots.clear();
+        for (const auto& o : scene.Objects()) {
+            if (!o->parent_) roots.push_back(o.get());
+        }
+        for (GameObject* r : roots) {
+            if (ObjectRegistry::IsAlive(r->Id())) Destroy(r);
+        }
+        FlushDestroyed();
     }
-    for (GameObject* r : roots) {
-        if (ObjectRegistry::IsAlive(r->Id())) Destroy(r);
-    }
-    FlushDestroyed();
+    // Whatever still stands is freed with the scene: nothing of it stays listed.
+    for (const auto& o : scene.Objects()) ForgetComponents(*o);
 }
 
 void World::SwitchToScene(std::unique_ptr<Scene> scene) {

@@ -14,6 +14,7 @@
 #include "platform/core/DataFolder.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/LiveList.h"
 #include "platform/core/Math.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/RandomSource.h"
@@ -64,6 +65,15 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
+
+    // The components of type T that are active and enabled in the hierarchy, in scene order: the
+    // active scene's objects in creation order, then the persistent set's, each object's components
+    // in the order they were added (the order FindObjectsOfType gives). A component joins when it
+    // becomes active and enabled and leaves when it is deactivated (also through a parent), disabled
+    // or destroyed, so the list never holds a component that is gone. The first call for a type lists
+    // the ones live already; systems make it when they are built.
+    template <class T>
+    LiveList<T>& LiveComponents();
 
     Scene& ActiveScene() const { return *activeScene_; }
     Scene& PersistentScene() const { return *persistentScene_; }
@@ -133,6 +143,17 @@ private:
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
     void ComponentAdded(Component& c);
+    uint64_t LiveKey(const Component& c) const;
+    void ListLive(Component& c);
+    void UnlistLive(Component& c);
+    void ForgetComponents(GameObject& o);  // unlists what is still active there, without hooks
+    void TrackLive(size_t type, std::unique_ptr<LiveListBase> list);
+    static size_t NextLiveType();
+    template <class T>
+    static size_t LiveType() {
+        static const size_t type = NextLiveType();
+        return type;
+    }
     void ComponentEnabledChanged(Component& c);
     void MergePendingBehaviours();
     void CompactFrameList();
@@ -153,6 +174,8 @@ private:
     bool dataFolderUsable_ = false;
     Preferences prefs_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<std::unique_ptr<LiveListBase>> liveLists_;  // bit n of a component's mask: list n
+    std::vector<LiveListBase*> liveByType_;                 // by LiveType<T>(), null when not kept
 
     std::map<int, std::pair<std::string, SceneBuilder>> builders_;
     std::unique_ptr<Scene> activeScene_;
@@ -177,6 +200,16 @@ private:
     bool quitRequested_ = false;
     World* previous_ = nullptr;
 };
+
+template <class T>
+LiveList<T>& World::LiveComponents() {
+    const size_t type = LiveType<T>();
+    if (type < liveByType_.size() && liveByType_[type]) return *static_cast<LiveList<T>*>(liveByType_[type]);
+    auto list = std::make_unique<LiveList<T>>();
+    LiveList<T>& out = *list;
+    TrackLive(type, std::move(list));
+    return out;
+}
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {

@@ -6,6 +6,7 @@
 #include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/ObjectId.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -15,30 +16,31 @@
 namespace dw {
 
 namespace {
-uint64_t Key(ObjectId id) {
-    return (static_cast<uint64_t>(id.slot) << 32) | id.generation;
-}
+constexpr uint8_t kOwn = 1;    // a renderer of the object's own is visible
+constexpr uint8_t kBelow = 2;  // a renderer of the object or of one below it is visible
 }  // namespace
 
-RenderSystem::RenderSystem(World& world) : world_(world) {
-    nodes_.reserve(8192);
-    rendererNodes_.reserve(4096);
-    renderers_.reserve(4096);
-    particleSystems_.reserve(256);
+RenderSystem::RenderSystem(World& world)
+    : world_(world),
+      renderers_(world.LiveComponents<Renderer>()),
+      particleSystems_(world.LiveComponents<ParticleSystem>()),
+      liveCameras_(world.LiveComponents<Camera>()),
+      lights_(world.LiveComponents<Light>()),
+      behaviours_(world.LiveComponents<Behaviour>()) {
+    renderers_.Reserve(4096);
+    behaviours_.Reserve(4096);
     cameras_.reserve(8);
-    lights_.reserve(32);
     frustums_.reserve(8);
     frustumMasks_.reserve(8);
-    wasVisible_.reserve(4096);
-    isVisible_.reserve(4096);
+    marks_.resize(8192);
     events_.reserve(1024);
 }
 
 RenderSystem::~RenderSystem() = default;
 
 Light* RenderSystem::Sun() const {
-    for (Light* l : lights_)
-        if (l->type == LightType::Directional) return l;
+    for (Light* l : lights_.Items())
+        if (l && l->type == LightType::Directional) return l;
     return nullptr;
 }
 
@@ -47,43 +49,50 @@ bool RenderSystem::RequestScreenshot(const std::string& path, int) {
     return false;
 }
 
-void RenderSystem::Gather(GameObject& o, int parent) {
-    if (!o.ActiveInHierarchy()) return;
-    const int self = static_cast<int>(nodes_.size());
-    nodes_.push_back({&o, parent, false, false, false, false});
-    for (const auto& c : o.Components()) {
-        Component* comp = c.get();
-        if (auto* r = ComponentCast<Renderer>(comp)) {
-            nodes_[static_cast<size_t>(self)].hasOwnRenderer = true;
-            if (!r->IsActiveAndEnabled()) {
-                r->isVisible = false;
-                continue;
-            }
-            renderers_.push_back(r);
-            rendererNodes_.push_back({r, self});
-            if (auto* ps = ComponentCast<ParticleSystem>(r)) particleSystems_.push_back(ps);
-        } else if (auto* cam = ComponentCast<Camera>(comp)) {
-            if (cam->IsActiveAndEnabled()) cameras_.push_back(cam);
-        } else if (auto* light = ComponentCast<Light>(comp)) {
-            if (light->IsActiveAndEnabled()) lights_.push_back(light);
-        } else if (ComponentCast<Behaviour>(comp)) {
-            nodes_[static_cast<size_t>(self)].hasBehaviour = true;
-        }
+RenderSystem::Mark& RenderSystem::MarkOf(const GameObject& o) {
+    const ObjectId id = o.Id();
+    if (id.slot >= marks_.size()) marks_.resize(std::max<size_t>(id.slot + 1, marks_.size() * 2));
+    Mark& m = marks_[id.slot];
+    if (m.generation != id.generation) {
+        m = Mark{};
+        m.generation = id.generation;
     }
-    for (GameObject* child : o.Children()) Gather(*child, self);
+    return m;
+}
+
+// The object's own renderer is seen: it and everything above it count as seen from below.
+void RenderSystem::MarkVisible(GameObject& o) {
+    bool first = true;
+    for (GameObject* p = &o; p; p = p->Parent()) {
+        Mark& m = MarkOf(*p);
+        if (m.pass != pass_) {
+            m.lastPass = m.pass;
+            m.lastBits = m.bits;
+            m.pass = pass_;
+            m.bits = 0;
+        }
+        const bool above = (m.bits & kBelow) != 0;  // marked before: so is all above it
+        m.bits |= first ? kOwn | kBelow : kBelow;
+        first = false;
+        if (above) return;
+    }
+}
+
+bool RenderSystem::HasRenderer(const GameObject& o, Mark& m) const {
+    const auto& comps = o.Components();
+    if (m.componentsSeen != comps.size()) {
+        m.hasRenderer = false;
+        for (const auto& c : comps) m.hasRenderer = m.hasRenderer || ComponentCast<Renderer>(c.get());
+        m.componentsSeen = static_cast<uint32_t>(comps.size());
+    }
+    return m.hasRenderer;
 }
 
 void RenderSystem::UpdateVisibility() {
-    nodes_.clear();
-    rendererNodes_.clear();
-    renderers_.clear();
-    particleSystems_.clear();
+    ++pass_;
     cameras_.clear();
-    lights_.clear();
-    for (Scene* s : {&world_.ActiveScene(), &world_.PersistentScene()}) {
-        for (const auto& o : s->Objects())
-            if (!o->Parent()) Gather(*o, -1);
-    }
+    for (Camera* c : liveCameras_.Items())
+        if (c) cameras_.push_back(c);
     // Stable insertion sort by depth: a handful of cameras, and std::stable_sort would allocate.
     for (size_t i = 1; i < cameras_.size(); ++i) {
         Camera* c = cameras_[i];
@@ -95,9 +104,13 @@ void RenderSystem::UpdateVisibility() {
     // Particles first: their bounds depend on where the particles are now.
     const float dt = world_.clock().deltaTime;
     int particles = 0;
-    for (ParticleSystem* ps : particleSystems_) {
-        ps->Simulate(dt);
-        particles += ps->ParticleCount();
+    {
+        LiveList<ParticleSystem>::Pass hold(particleSystems_);
+        for (ParticleSystem* ps : particleSystems_.Items()) {
+            if (!ps) continue;
+            ps->Simulate(dt);
+            particles += ps->ParticleCount();
+        }
     }
 
     frustums_.clear();
@@ -108,44 +121,45 @@ void RenderSystem::UpdateVisibility() {
     }
 
     int visible = 0;
-    for (auto& [r, node] : rendererNodes_) {
-        const int layer = r->gameObject().layer;
-        const uint32_t bit = layer >= 0 && layer < 32 ? (1u << layer) : 0u;
-        bool vis = false;
-        if (!frustums_.empty()) {
-            const Bounds b = r->WorldBounds();
-            for (size_t i = 0; i < frustums_.size() && !vis; ++i)
-                vis = (frustumMasks_[i] & bit) != 0 && frustums_[i].Intersects(b);
-        }
-        r->isVisible = vis;
-        if (vis) {
-            ++visible;
-            nodes_[static_cast<size_t>(node)].ownVisible = true;
+    {
+        LiveList<Renderer>::Pass hold(renderers_);
+        for (Renderer* r : renderers_.Items()) {
+            if (!r) continue;
+            const int layer = r->gameObject().layer;
+            const uint32_t bit = layer >= 0 && layer < 32 ? (1u << layer) : 0u;
+            bool vis = false;
+            if (!frustums_.empty()) {
+                const Bounds b = r->WorldBounds();
+                for (size_t i = 0; i < frustums_.size() && !vis; ++i)
+                    vis = (frustumMasks_[i] & bit) != 0 && frustums_[i].Intersects(b);
+            }
+            r->isVisible = vis;
+            if (vis) {
+                ++visible;
+                MarkVisible(r->gameObject());
+            }
         }
     }
 
-    // Children come after their parent in the list, so a backward sweep folds subtrees upward.
-    for (size_t i = nodes_.size(); i-- > 0;) {
-        Node& n = nodes_[i];
-        n.subtreeVisible = n.subtreeVisible || n.ownVisible;
-        if (n.parent >= 0 && n.subtreeVisible) nodes_[static_cast<size_t>(n.parent)].subtreeVisible = true;
-    }
-
-    isVisible_.clear();
+    // Objects with a live behaviour hear of a change: those with a renderer of their own follow it,
+    // the others the renderers below them. Behaviours of one object sit together in the list.
     events_.clear();
-    for (const Node& n : nodes_) {
-        const bool now = n.hasOwnRenderer ? n.ownVisible : n.subtreeVisible;
-        const uint64_t key = Key(n.object->Id());
-        if (now) isVisible_.push_back(key);
-        if (!n.hasBehaviour) continue;
-        const bool was = std::binary_search(wasVisible_.begin(), wasVisible_.end(), key);
-        if (now != was) events_.push_back({n.object, now});
+    const GameObject* last = nullptr;
+    for (Behaviour* b : behaviours_.Items()) {
+        if (!b || &b->gameObject() == last) continue;
+        GameObject& o = b->gameObject();
+        last = &o;
+        Mark& m = MarkOf(o);
+        const uint8_t rule = HasRenderer(o, m) ? kOwn : kBelow;
+        const uint8_t nowBits = m.pass == pass_ ? m.bits : 0;
+        const uint8_t wasBits =
+            m.pass == pass_ ? (m.lastPass == pass_ - 1 ? m.lastBits : 0) : (m.pass == pass_ - 1 ? m.bits : 0);
+        const bool now = (nowBits & rule) != 0, was = (wasBits & rule) != 0;
+        if (now != was) events_.push_back({&o, now});
     }
-    std::sort(isVisible_.begin(), isVisible_.end());
-    wasVisible_.swap(isVisible_);
 
     stats_.cameras = static_cast<int>(cameras_.size());
-    stats_.renderers = static_cast<int>(renderers_.size());
+    stats_.renderers = static_cast<int>(renderers_.Count());
     stats_.visibleRenderers = visible;
     stats_.particles = particles;
 
@@ -158,8 +172,10 @@ void RenderSystem::Deliver() {
         if (!object->ActiveInHierarchy() || object->IsPendingDestroy()) continue;
         const auto& comps = object->Components();
         for (size_t i = 0; i < comps.size(); ++i) {
-            auto* b = ComponentCast<Behaviour>(comps[i].get());
-            if (!b || !b->IsActiveAndEnabled()) continue;
+            Component* c = comps[i].get();
+            if (!c->IsActiveAndEnabled()) continue;
+            auto* b = ComponentCast<Behaviour>(c);
+            if (!b) continue;
             if (visible)
                 b->OnVisible();
             else

@@ -15,12 +15,14 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/LiveList.h"
 #include "platform/core/Math.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/RenderStats.h"
 
 namespace dw {
 
+class Behaviour;
 class Camera;
 class GameObject;
 class Light;
@@ -35,13 +37,13 @@ public:
 
     void UpdateVisibility() override;
 
-    // Enabled cameras of the frame, in increasing depth (ties: hierarchy order).
+    // Enabled cameras of the frame, in increasing depth (ties: scene order).
     const std::vector<Camera*>& Cameras() const { return cameras_; }
-    // Active, enabled renderers of the frame, in hierarchy order.
-    const std::vector<Renderer*>& Renderers() const { return renderers_; }
-    const std::vector<ParticleSystem*>& ParticleSystems() const { return particleSystems_; }
-    // Active, enabled lights of the frame.
-    const std::vector<Light*>& Lights() const { return lights_; }
+    // Active, enabled renderers, in scene order (kept as they come and go; no scene walk).
+    const std::vector<Renderer*>& Renderers() const { return renderers_.Items(); }
+    const std::vector<ParticleSystem*>& ParticleSystems() const { return particleSystems_.Items(); }
+    // Active, enabled lights, in scene order.
+    const std::vector<Light*>& Lights() const { return lights_.Items(); }
     // The first active directional light, or nullptr.
     Light* Sun() const;
 
@@ -56,27 +58,31 @@ protected:
     RenderStats stats_;
 
 private:
-    struct Node {
-        GameObject* object;
-        int parent;
-        bool hasOwnRenderer;
-        bool hasBehaviour;
-        bool ownVisible;
-        bool subtreeVisible;
+    // What the visibility passes found for one object, kept by its registry slot.
+    struct Mark {
+        uint32_t generation = 0;  // of the object in the slot; another object starts afresh
+        uint32_t pass = 0;        // the pass that wrote `bits`
+        uint32_t lastPass = 0;    // the one before, and what it wrote
+        uint8_t bits = 0;         // kOwn, kBelow
+        uint8_t lastBits = 0;
+        bool hasRenderer = false;       // a renderer of its own, enabled or not
+        uint32_t componentsSeen = ~0u;  // component count when hasRenderer was worked out
     };
-    void Gather(GameObject& o, int parent);
+    Mark& MarkOf(const GameObject& o);
+    void MarkVisible(GameObject& o);
+    bool HasRenderer(const GameObject& o, Mark& m) const;
     void Deliver();
 
-    std::vector<Node> nodes_;
-    std::vector<std::pair<Renderer*, int>> rendererNodes_;
-    std::vector<Renderer*> renderers_;
-    std::vector<ParticleSystem*> particleSystems_;
+    LiveList<Renderer>& renderers_;
+    LiveList<ParticleSystem>& particleSystems_;
+    LiveList<Camera>& liveCameras_;
+    LiveList<Light>& lights_;
+    LiveList<Behaviour>& behaviours_;
     std::vector<Camera*> cameras_;
-    std::vector<Light*> lights_;
     std::vector<Frustum> frustums_;
     std::vector<uint32_t> frustumMasks_;
-    std::vector<uint64_t> wasVisible_;  // ids of objects visible last frame, sorted
-    std::vector<uint64_t> isVisible_;
+    std::vector<Mark> marks_;
+    uint32_t pass_ = 0;
     std::vector<std::pair<GameObject*, bool>> events_;
 };
 
