@@ -57,7 +57,8 @@ public:
     // Moves a root object and its tree to the persistent set that survives scene loads.
     void DontDestroyOnLoad(GameObject* object);
 
-    // Active objects of the active scene, then of the persistent set.
+    // Active objects of the active scene, then of the persistent set. These walk the scenes: for
+    // set-up and rare events; what runs every frame reads LiveComponents instead.
     GameObject* FindWithTag(std::string_view tag) const;
     GameObject* Find(std::string_view name) const;
     void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;

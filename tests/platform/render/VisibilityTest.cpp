@@ -115,6 +115,31 @@ TEST_F(VisibilityTest, AnObjectWithoutARendererFollowsTheUnionOfItsDescendants) 
     EXPECT_EQ(rootCounter->invisible, 1);
 }
 
+TEST_F(VisibilityTest, ARendererMovedToAnotherRootTakesItsVisibilityAlong) {
+    GameObject* from = tw.Make("From");
+    GameObject* to = tw.Make("To");
+    auto* fromCounter = from->AddComponent<VisibilityCounter>();
+    auto* toCounter = to->AddComponent<VisibilityCounter>();
+    GameObject* arm = MakeCube("Arm", {0, 0, 10}, from);
+    tw.Frame();
+    ASSERT_EQ(fromCounter->visible, 1);
+    EXPECT_EQ(toCounter->visible, 0);
+
+    arm->SetParent(to);
+    tw.Frame();
+    EXPECT_EQ(fromCounter->invisible, 1);
+    EXPECT_EQ(toCounter->visible, 1);
+
+    // Under a switched-off root it is no longer drawn: the old root stays out of view too.
+    GameObject* off = tw.Make("Off");
+    off->SetActive(false);
+    arm->SetParent(off);
+    tw.Frame();
+    EXPECT_EQ(toCounter->invisible, 1);
+    EXPECT_EQ(fromCounter->visible, 1);
+    EXPECT_FALSE(arm->GetComponent<MeshRenderer>()->IsVisible());
+}
+
 TEST_F(VisibilityTest, ADeactivatedObjectIsSeenAgainWhenReactivatedInView) {
     GameObject* o = MakeCube("Pooled", {0, 0, 10});
     auto* counter = o->AddComponent<VisibilityCounter>();
