@@ -15,7 +15,7 @@ namespace dw {
 template <class T>
 class LiveList final : public LiveListBase {
 public:
-    LiveList() { Reserve(256); }
+    LiveList() : LiveListBase(&MatchesType, &AddAs, &RemoveAs) { Reserve(256); }
 
     // The listed components in scene order. While a pass holds the list, one that leaves reads as
     // nullptr in its place and one that joins is listed when the last pass lets go; outside a pass
@@ -44,19 +44,19 @@ public:
         LiveList& list_;
     };
 
-    bool Matches(Component& c) const override { return ComponentCast<T>(&c) != nullptr; }
-    void Add(Component& c, uint64_t key) override {
-        if (T* t = ComponentCast<T>(&c)) Insert(*t, key);
-    }
-    void Remove(Component& c, uint64_t key) override {
-        if (T* t = ComponentCast<T>(&c)) Erase(*t, key);
-    }
-
 private:
     struct Joining {
         uint64_t key;
         T* item;
     };
+
+    static bool MatchesType(Component& c) { return ComponentCast<T>(&c) != nullptr; }
+    static void AddAs(LiveListBase& list, Component& c, uint64_t key) {
+        if (T* t = ComponentCast<T>(&c)) static_cast<LiveList&>(list).Insert(*t, key);
+    }
+    static void RemoveAs(LiveListBase& list, Component& c, uint64_t key) {
+        if (T* t = ComponentCast<T>(&c)) static_cast<LiveList&>(list).Erase(*t, key);
+    }
 
     void Insert(T& item, uint64_t key) {
         if (passes_ > 0) {
