@@ -497,7 +497,8 @@ bool GlRenderSystem::BuildMerged(bool shadowPass) {
         while (j < items_.size() && items_[j].key == items_[i].key) ++j;
         const uint64_t key = items_[i].key;
         const MeshRenderer* mr = meshRenderers_[static_cast<size_t>(items_[i].index)];
-        if ((shadowPass || !GlDrawKey::Transparent(key)) && Mergeable(*mr->mesh, j - i)) {
+        if ((shadowPass || (!GlDrawKey::Transparent(key) && !GlDrawKey::ShowsThrough(key))) &&
+            Mergeable(*mr->mesh, j - i)) {
             const uint64_t group =
                 shadowPass ? 0
                            : (static_cast<uint64_t>(GlDrawKey::Texture(key)) << 1) | GlDrawKey::Unlit(key);
@@ -959,8 +960,10 @@ void GlRenderSystem::GatherMeshItems(const Camera& cam, const Mat4& viewProj) {
         const float size = glm::length(mr->mesh->LocalBounds().extents);
         const auto bucket = static_cast<uint32_t>(std::clamp(static_cast<int>(std::log2(size * 4.0f + 1.0f)),
                                                              0, static_cast<int>(GlDrawKey::kMaxBucket)));
-        items_.push_back({GlDrawKey::Pack(mat.transparent, bucket, MeshSlot(*mr->mesh), tex, mat.unlit),
-                          static_cast<int>(i)});
+        const bool showsThrough = !mat.transparent && mr->occludedTint.a > 0.0f;
+        items_.push_back(
+            {GlDrawKey::Pack(mat.transparent, showsThrough, bucket, MeshSlot(*mr->mesh), tex, mat.unlit),
+             static_cast<int>(i)});
     }
 }
 
@@ -975,6 +978,16 @@ void GlRenderSystem::UploadMeshInstances() {
         instanceData_.insert(instanceData_.end(), m, m + 16);
         PushColor(instanceData_, mr->material.color);
         PushColor(instanceData_, mr->material.emission);
+    }
+    // The veils of what shows through: the same matrices in the tint, after everything else.
+    veilInstances_ = items_.size();
+    for (const MeshItem& it : items_) {
+        if (!GlDrawKey::ShowsThrough(it.key) || GlDrawKey::Transparent(it.key)) continue;
+        const MeshRenderer* mr = meshRenderers_[static_cast<size_t>(it.index)];
+        const float* m = glm::value_ptr(meshMatrices_[static_cast<size_t>(it.index)]);
+        instanceData_.insert(instanceData_.end(), m, m + 16);
+        PushColor(instanceData_, mr->occludedTint);
+        PushColor(instanceData_, Color{0, 0, 0, 0});
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), nullptr,
@@ -1062,16 +1075,25 @@ void GlRenderSystem::UseLit(GLuint texture, bool unlit) {
 
 // One instanced call per run of equal keys, switching blending, lighting and texture between runs.
 void GlRenderSystem::DrawMeshBatches() {
-    bool blending = false;
+    bool blending = false, veilsDrawn = false;
     GLuint boundTex = 0;
     for (size_t i = 0; i < items_.size();) {
         size_t j = i + 1;
         while (j < items_.size() && items_[j].key == items_[i].key) ++j;
         const uint64_t key = items_[i].key;
         const bool transparent = GlDrawKey::Transparent(key);
-        if (!transparent && Mergeable(*meshRenderers_[static_cast<size_t>(items_[i].index)]->mesh, j - i)) {
+        const bool showsThrough = !transparent && GlDrawKey::ShowsThrough(key);
+        if (!transparent && !showsThrough &&
+            Mergeable(*meshRenderers_[static_cast<size_t>(items_[i].index)]->mesh, j - i)) {
             i = j;
             continue;
+        }
+        if (showsThrough && !veilsDrawn) {
+            // Everything that can hide them is in the depth buffer now, and they are not yet.
+            DrawMerged(false, GlDrawKey::kMaxBucket);
+            DrawOccludedVeils(i);
+            veilsDrawn = true;
+            boundTex = 0;
         }
         // The merged small meshes of this size and smaller go first (all before the transparent ones).
         if (DrawMerged(false, transparent ? GlDrawKey::kMaxBucket : GlDrawKey::Bucket(key))) boundTex = 0;
@@ -1099,6 +1121,38 @@ void GlRenderSystem::DrawMeshBatches() {
         glDepthMask(GL_TRUE);
     }
     glBindVertexArray(0);
+}
+
+// A veil where something nearer hides the item: drawn before the items themselves, so they never veil
+// each other, flat and blended, and pulled a little toward the camera so that feet standing in the
+// ground do not veil the ground round them.
+void GlRenderSystem::DrawOccludedVeils(size_t first) {
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -256.0f);
+    UseLit(whiteTexture_, true);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    size_t veil = veilInstances_;
+    for (size_t i = first; i < items_.size() && !GlDrawKey::Transparent(items_[i].key);) {
+        size_t j = i + 1;
+        while (j < items_.size() && items_[j].key == items_[i].key) ++j;
+        const GpuMesh& g = meshes_[GlDrawKey::MeshSlot(items_[i].key) - 1];
+        glBindVertexArray(g.vao);
+        BindInstances(veil);
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(j - i));
+        CountDraw(Pass::Mesh, "veil", static_cast<int>(j - i),
+                  static_cast<long>(g.indexCount / 3) * static_cast<long>(j - i));
+        veil += j - i;
+        i = j;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 void GlRenderSystem::DrawQuads(const Camera& cam, const Mat4& viewProj) {

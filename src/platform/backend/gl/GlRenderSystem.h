@@ -125,6 +125,8 @@ private:
     // The lit program for a texture (the white one: plain colour), with the unlit flag set.
     void UseLit(GLuint texture, bool unlit);
     void DrawMeshBatches();
+    // The veils of the opaque items from `first` on that show through what hides them.
+    void DrawOccludedVeils(size_t first);
     bool EnsureShadowTarget(int size);
     static bool MakeDepthTarget(int size, GLuint& fbo, GLuint& tex);
     void FitShadowBox(const Camera& view, const Light& sun, float aspect);
@@ -160,6 +162,7 @@ private:
     uint32_t MeshSlot(const Mesh& mesh);
     GLuint TextureFor(const Texture* texture);
     void BindInstances(size_t firstInstance);
+    size_t veilInstances_ = 0;  // where the veils' instance data starts in the frame's instance buffer
 
     GlSurface& surface_;
     uint32_t epoch_;
