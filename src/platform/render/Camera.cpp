@@ -1,6 +1,7 @@
 // Left-handed camera space (x right, y up, z forward), matching the world's axes.
 #include "platform/render/Camera.h"
 
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
@@ -86,14 +87,27 @@ Ray Camera::ScreenPointToRay(const Vec2& px) const {
     return ray;
 }
 
-Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
-    const Vec4 view = ViewMatrix() * Vec4(world, 1.0f);
-    const Vec4 clip = ProjectionMatrix() * view;
-    const float w = static_cast<float>(Application::ScreenWidth());
-    const float h = static_cast<float>(Application::ScreenHeight());
-    const float iw = clip.w != 0.0f ? 1.0f / clip.w : 0.0f;
-    const float nx = clip.x * iw, ny = clip.y * iw;
-    return {(nx + 1.0f) * 0.5f * w, (1.0f - ny) * 0.5f * h, view.z};
+const ScreenProjection& Camera::Projection() const {
+    static uint64_t stamps = 0;
+    const Transform& t = transform();
+    const ProjectionKey key{t.Position(),
+                            t.Rotation(),
+                            fieldOfView,
+                            orthographicSize,
+                            nearClip,
+                            farClip,
+                            Application::ScreenWidth(),
+                            Application::ScreenHeight(),
+                            orthographic};
+    if (projection_.stamp != 0 && key == projectionKey_) return projection_;
+    const Mat4 view = ViewMatrix();
+    projection_.viewProjection = ProjectionMatrix() * view;
+    projection_.viewDepth = glm::row(view, 2);
+    projection_.width = static_cast<float>(key.width);
+    projection_.height = static_cast<float>(key.height);
+    projection_.stamp = ++stamps;
+    projectionKey_ = key;
+    return projection_;
 }
 
 }  // namespace dw
