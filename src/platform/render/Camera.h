@@ -30,6 +30,8 @@ struct ScreenProjection {
 
 class Camera : public Component {
 public:
+    static constexpr const char* kMainTag = "MainCamera";  // the tag of the camera that draws the view
+
     bool orthographic = false;
     float fieldOfView = 60.0f;      // vertical, degrees (perspective)
     float orthographicSize = 5.0f;  // half the view height in world units (orthographic)
@@ -45,6 +47,7 @@ public:
     // depth changed mid-frame shows from the next frame).
     static Camera* Main();
 
+    ~Camera() override;
     void OnActivate() override;
     void OnDeactivate() override;
 

@@ -42,6 +42,29 @@ TEST_F(CameraTest, MainIsTheEnabledTaggedCameraAndSwitchingFollowsTheEnabledFlag
     (void)overlay;
 }
 
+TEST_F(CameraTest, EqualDepthsGoByTheSceneOrderNotBySwitchingOrder) {
+    Camera* a = MakeCamera("A", 0, true);
+    Camera* b = MakeCamera("B", 0, true);
+    Camera* deep = MakeCamera("Deep", 0.5f, true);
+    EXPECT_EQ(Camera::Main(), a);
+    a->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), b);
+    a->SetEnabled(true);  // switched on after B, still before it in the scene
+    EXPECT_EQ(Camera::Main(), a);
+    b->depth = -0.001f;  // just below: B leads from the next frame
+    tw.Frame();
+    EXPECT_EQ(Camera::Main(), b);
+    b->depth = 0.001f;  // just above
+    tw.Frame();
+    EXPECT_EQ(Camera::Main(), a);
+    tw->Destroy(&a->gameObject());
+    tw.Frame();
+    EXPECT_EQ(Camera::Main(), b);
+    b->gameObject().tag = "Untagged";
+    tw.Frame();
+    EXPECT_EQ(Camera::Main(), deep);
+}
+
 TEST_F(CameraTest, EnabledCamerasRenderInDepthOrder) {
     Camera* c2 = MakeCamera("C2", 2, false);
     Camera* c0 = MakeCamera("C0", -1, true);
