@@ -22,14 +22,10 @@ public:
     static constexpr int64_t kMousePointer = -1;  // pointer id of the mouse; touches use finger ids
 
     UiElement() { ++treeChanges_; }
-    ~UiElement() override {
-        ++treeChanges_;
-        ++destructions_;
-    }
-    // Counted over all worlds: made, destroyed, switched on or off. The UI system compares them with
-    // the counts at its last layout to tell whether that layout still lists the live elements.
+    ~UiElement() override { ++treeChanges_; }
+    // Counted over all worlds: made, destroyed, switched on or off. The UI system compares the count
+    // with the one at its last layout to tell whether that layout still lists the live elements.
     static uint64_t TreeChanges() { return treeChanges_; }
-    static uint64_t Destructions() { return destructions_; }
     // Subclasses that override these call them too.
     void OnActivate() override { ++treeChanges_; }
     void OnDeactivate() override { ++treeChanges_; }
@@ -68,7 +64,6 @@ protected:
 private:
     friend class UiSystem;
     static inline uint64_t treeChanges_ = 0;
-    static inline uint64_t destructions_ = 0;
 };
 
 }  // namespace dw

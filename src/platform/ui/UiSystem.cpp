@@ -132,7 +132,6 @@ void UiSystem::LayoutAll(bool emit) {
     // Taken after the pass: hooks run during it may have switched elements on or off.
     hasLayout_ = true;
     layoutTreeChanges_ = UiElement::TreeChanges();
-    layoutDestructions_ = UiElement::Destructions();
     layoutCanvasChanges_ = canvasChanges_;
     layoutWidth_ = w;
     layoutHeight_ = h;
@@ -211,7 +210,7 @@ void UiSystem::Visit(GameObject& o, const Node& parent, bool isRoot, const Node&
         e->layout_ = node.layout;
         e->OnLayout();
         elements_.push_back(e);
-        if (node.layout.visible && e->ReceivesPointer()) hitList_.push_back(e);
+        if (node.layout.visible && e->ReceivesPointer()) hitList_.emplace_back(e);
     }
     if (emit) {
         UiDrawContext ctx{batch_, font_->IsLoaded() ? font_.get() : nullptr};
@@ -222,10 +221,9 @@ void UiSystem::Visit(GameObject& o, const Node& parent, bool isRoot, const Node&
 }
 
 UiElement* UiSystem::HitTest(Vec2 pixel) const {
-    if (UiElement::Destructions() != layoutDestructions_) return nullptr;  // the lists may dangle
     for (size_t i = hitList_.size(); i-- > 0;) {
-        UiElement* e = hitList_[i];
-        if (e->IsActiveAndEnabled() && e->ReceivesPointer() && e->Layout().visible &&
+        UiElement* e = hitList_[i].Get();
+        if (e && e->IsActiveAndEnabled() && e->ReceivesPointer() && e->Layout().visible &&
             e->Layout().screen.Contains(pixel))
             return e;
     }

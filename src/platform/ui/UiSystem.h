@@ -37,8 +37,8 @@ public:
     const UiBatch& Batch() const override { return batch_; }
 
     FontAtlas& Font() { return *font_; }
-    // The topmost pointer-receiving element under a screen pixel in the last layout, or nullptr
-    // (also when an element was destroyed since that layout, until the next one).
+    // The topmost pointer-receiving element under a screen pixel in the last layout, or nullptr;
+    // elements destroyed since that layout are passed over.
     UiElement* HitTest(Vec2 pixel) const;
     // Whether a screen pixel is over a UI control (e.g. to keep a tap on a button from also
     // counting as a tap on the 3D scene).
@@ -75,8 +75,8 @@ private:
     UiBatch batch_;
     std::vector<Canvas*> canvases_;  // registered (active) canvases, in activation order
     std::vector<Canvas*> sorted_;
-    std::vector<UiElement*> elements_;  // this layout's elements in draw order
-    std::vector<UiElement*> hitList_;   // the pointer-receiving ones among them
+    std::vector<UiElement*> elements_;     // this layout's elements in draw order
+    std::vector<Ref<UiElement>> hitList_;  // the pointer-receiving ones among them
     std::array<Capture, 12> captures_{};
     Ref<UiElement> hovered_;
     const Camera* camera_ = nullptr;  // main camera during a layout pass
@@ -87,7 +87,6 @@ private:
     bool hasLayout_ = false;
     bool hasWorldCanvas_ = false;
     uint64_t layoutTreeChanges_ = 0;
-    uint64_t layoutDestructions_ = 0;
     uint64_t canvasChanges_ = 0;
     uint64_t layoutCanvasChanges_ = 0;
     int layoutWidth_ = 0, layoutHeight_ = 0;

@@ -310,14 +310,18 @@ TEST_F(UiSystemTest, WhatAScriptChangesDuringAQuietFrameIsDrawnThatFrame) {
     }
 }
 
-TEST_F(UiSystemTest, ADestroyedButtonIsNeverHit) {
-    Button* b = MakeButton({300, 300});
+TEST_F(UiSystemTest, DestroyedControlsAreNeverHit) {
+    Button* below = MakeButton({300, 300});
+    Button* top = MakeButton({300, 300});  // drawn over the first one
     tw.Frame();
     const Vec2 at = Px(300, 300);
-    EXPECT_EQ(ui->HitTest(at), b);
-    tw->Destroy(&b->gameObject());
+    EXPECT_EQ(ui->HitTest(at), top);
+    tw->Destroy(&top->gameObject());
     tw.Frame();
-    // Between frames (a tool reading the screen) and in the next frames alike.
+    // At once, between frames (a tool reading the screen): the one below answers.
+    EXPECT_EQ(ui->HitTest(at), below);
+    tw->Destroy(&below->gameObject());
+    tw.Frame();
     EXPECT_EQ(ui->HitTest(at), nullptr);
     EXPECT_FALSE(ui->IsOverUi(at));
     TapDown(at);
@@ -325,7 +329,6 @@ TEST_F(UiSystemTest, ADestroyedButtonIsNeverHit) {
     TapUp(at);
     tw.Frame();
     EXPECT_EQ(clicks->pressed, 0);
-    EXPECT_EQ(ui->HitTest(at), nullptr);
 }
 
 }  // namespace
