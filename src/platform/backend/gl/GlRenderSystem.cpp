@@ -570,33 +570,48 @@ void GlRenderSystem::Render() {
     int w = 0, h = 0;
     surface_.DrawableSize(w, h);
     if (w <= 0 || h <= 0) return;
+    int rw = w, rh = h;
+    surface_.RenderSize(rw, rh);
+    if (rw <= 0 || rh <= 0 || rw > w || rh > h) rw = w, rh = h;
+    const bool scaled = rw != w || rh != h;
     int samples = QualitySettings::antiAliasing >= 2 ? std::min(2, maxSamples_) : 0;
     if (samples < 2) samples = 0;
-    // Without anti-aliasing, blur or a screenshot the offscreen image and its copy to the window
-    // cost a full-screen pass for nothing on a software rasteriser.
-    if (samples == 0 && !NeedsOffscreen()) {
+    // Without anti-aliasing, blur, scaling or a screenshot the offscreen image and its copy to the
+    // window cost a full-screen pass for nothing on a software rasteriser.
+    if (!scaled && samples == 0 && !NeedsOffscreen()) {
         window_.WrapWindow(w, h);
         DrawFrame(window_, 1.0f);
         surface_.Present();
         lastDirect_ = true;
+        lastScaled_ = false;
         hasFrame_ = true;
         return;
     }
-    if (!target_.Ensure(w, h, samples) && !target_.Ensure(w, h, 0)) return;
-    DrawFrame(target_, 1.0f);
+    if (scaled) {
+        DrawScaled(w, h, rw, rh, samples);
+        if (!target_.Width()) return;
+    } else {
+        if (!target_.Ensure(w, h, samples) && !target_.Ensure(w, h, 0)) return;
+        DrawFrame(target_, 1.0f);
+    }
 
     for (const ScreenshotRequest& r : screenshots_) {
         const int k = r.superSize;
         bool ok = false;
         if (k == 1) {
-            target_.ReadPixels(pixels_);
+            // What the window shows: the scaled picture is read back before the swap.
+            if (scaled) {
+                window_.ReadPixels(pixels_);
+            } else {
+                target_.ReadPixels(pixels_);
+            }
             ok = PngWriter::Write(r.path, w, h, pixels_);
         } else {
             GlRenderTarget big;
-            if (big.Ensure(w * k, h * k, target_.Samples()) || big.Ensure(w * k, h * k, 0)) {
+            if (big.Ensure(rw * k, rh * k, target_.Samples()) || big.Ensure(rw * k, rh * k, 0)) {
                 DrawFrame(big, static_cast<float>(k));
                 big.ReadPixels(pixels_);
-                ok = PngWriter::Write(r.path, w * k, h * k, pixels_);
+                ok = PngWriter::Write(r.path, rw * k, rh * k, pixels_);
             }
         }
         if (ok)
@@ -606,9 +621,29 @@ void GlRenderSystem::Render() {
     }
     screenshots_.clear();
 
-    Present(target_);
+    if (scaled) {
+        surface_.Present();
+    } else {
+        Present(target_);
+    }
     lastDirect_ = false;
+    lastScaled_ = scaled;
+    lastRenderW_ = rw;
+    lastRenderH_ = rh;
     hasFrame_ = true;
+}
+
+void GlRenderSystem::DrawScaled(int width, int height, int renderWidth, int renderHeight, int samples) {
+    if (!target_.Ensure(renderWidth, renderHeight, samples) && !target_.Ensure(renderWidth, renderHeight, 0))
+        return;
+    DrawFrame(target_, 1.0f, false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.ResolvedFbo());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, renderWidth, renderHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    CountDraw(Pass::Post, "scale up", 1, 2);
+    window_.WrapWindow(width, height);
+    window_.BindResolved();
+    DrawUi(window_, static_cast<float>(width) / static_cast<float>(renderWidth));
 }
 
 bool GlRenderSystem::NeedsOffscreen() const {
@@ -632,6 +667,12 @@ bool GlRenderSystem::RequestScreenshot(const std::string& path, int superSize) {
 
 bool GlRenderSystem::SaveLastFrame(const std::string& path) {
     if (!hasFrame_) return false;
+    if (lastScaled_) {
+        // The window's pixels are gone after the swap: the same state drawn again into its back buffer.
+        DrawScaled(window_.Width(), window_.Height(), lastRenderW_, lastRenderH_, target_.Samples());
+        window_.ReadPixels(pixels_);
+        return PngWriter::Write(path, window_.Width(), window_.Height(), pixels_);
+    }
     if (lastDirect_) {
         // The window's pixels are gone after the swap: draw the same state once more offscreen.
         if (!target_.Ensure(window_.Width(), window_.Height(), 0)) return false;
@@ -655,7 +696,7 @@ void GlRenderSystem::CollectMeshRenderers() {
     }
 }
 
-void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale) {
+void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale, bool ui) {
     stats_.drawCalls = stats_.shadowDrawCalls = stats_.instances = 0;
     stats_.meshDrawCalls = stats_.quadDrawCalls = stats_.uiDrawCalls = stats_.postDrawCalls = 0;
     stats_.triangles = 0;
@@ -684,6 +725,7 @@ void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale) {
         if (blur && blur->IsActiveAndEnabled())
             Blur(target, std::clamp(blur->iterations, 1, 8), blur->radius * uiScale);
     }
+    if (!ui) return;
     target.BindResolved();
     DrawUi(target, uiScale);
 }
@@ -699,7 +741,7 @@ bool GlRenderSystem::RenderShadowMap() {
     const int size = std::clamp(QualitySettings::shadowMapSize, 256, std::min(maxSize_, 8192));
     if (!EnsureShadowTarget(size)) return false;
     int sw = 1, sh = 1;
-    surface_.DrawableSize(sw, sh);
+    surface_.RenderSize(sw, sh);
     const float aspect = static_cast<float>(std::max(sw, 1)) / static_cast<float>(std::max(sh, 1));
     FitShadowBox(*view, *sun, aspect);
     DrawShadowCasters(*view, *sun, aspect);
