@@ -12,6 +12,7 @@
 #include "CapScene.h"
 #include "content/enemies/ZombieKinds.h"
 #include "content/scenes/StreetDemoScene.h"
+#include "platform/app/Application.h"
 #include "platform/app/Options.h"
 #include "platform/app/PlatformBackend.h"
 #include "platform/core/World.h"
@@ -112,6 +113,26 @@ void BM_Scene4Windowed_Cap40Chasing20Corpses(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Scene4Windowed_Cap40Chasing20Corpses)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same scene at the game's default setting: full screen at three quarters of the display's
+// resolution, drawn at 960 x 540 and scaled up to the 1280 x 720 screen with the UI at full size.
+void BM_Scene4FullScreenThreeQuarters_Cap40Chasing20Corpses(benchmark::State& state) {
+    PlatformBackend* backend = OpenWindow(state);
+    if (!backend) return;
+    Application::SetResolution(960, 540, true);
+    {
+        World world;
+        bench::CapScene scene(world, 40, [&](World& w) { backend->InstallSystems(w); });
+        RunFrames(state, *backend, world, "scene4-cap-three-quarters");
+        state.counters["alive"] = scene.AliveNow();
+        state.counters["corpses"] = scene.CorpsesNow();
+        state.counters["drawn_width"] = Application::ScreenWidth();
+    }
+    Application::SetResolution(1280, 720, false);
+}
+BENCHMARK(BM_Scene4FullScreenThreeQuarters_Cap40Chasing20Corpses)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // Clear, one full-screen textured picture and the swap: the least a frame can cost on this rasteriser.
 void BM_FillFloor(benchmark::State& state) {

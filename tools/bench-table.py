@@ -44,6 +44,7 @@ def main():
     rag = find(runs, "Ragdolls_40Falling")
     win = find(runs, "Scene4Windowed_Cap")
     floor = find(runs, "FillFloor")
+    fs34 = find(runs, "FullScreenThreeQuarters_Cap")
     s20, s160 = find(runs, "CapScale/20"), find(runs, "CapScale/160")
     na = "not run"
     rows.append(("scene 4 frame at the cap (40 chasing + 20 corpses), headless",
@@ -60,6 +61,8 @@ def main():
                  f"{ms(win):.2f} ms ({win.get('label', '')})" if win else na, "<= 16.7 ms"))
     rows.append(("the same frame / the fill floor",
                  f"{ms(win) / ms(floor):.2f} (floor {ms(floor):.2f} ms)" if win and floor else na, "<= 2.0"))
+    rows.append(("the same at the default setting: full screen, drawn at 3/4 and scaled up",
+                 f"{ms(fs34):.2f} ms, / floor {ms(fs34) / ms(floor):.2f}" if fs34 and floor else na, "-"))
     rows.append(("heap allocations per steady frame at the cap",
                  f"{cap['allocs_per_frame']:.2f}" if cap else na, "0"))
     boot, bg, now = find(runs, "BootToMenu"), find(runs, "MapLoad_Background"), find(runs, "MapLoad_AtOnce")

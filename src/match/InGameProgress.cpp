@@ -30,7 +30,8 @@ void InGameProgress::UpdateSettingsMenu() {
 }
 
 void InGameProgress::GetResolutions() {
-    const int w = Application::ScreenWidth(), h = Application::ScreenHeight();
+    // The display's own resolution: the game may already draw at one of the smaller entries.
+    const int w = Application::DisplayWidth(), h = Application::DisplayHeight();
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     allres = {Vec2(fw * 0.5f, fh * 0.5f), Vec2(fw * 0.75f, fh * 0.75f), Vec2(fw, fh)};
 }

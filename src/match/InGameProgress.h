@@ -36,7 +36,7 @@ public:
 
     // Each flag is on exactly when its stored value is 1.
     void UpdateSettingsMenu();
-    // Fills allres from the current screen size.
+    // Fills allres from the display's resolution (the screen size where there is no display).
     void GetResolutions();
 };
 

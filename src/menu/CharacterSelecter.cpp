@@ -130,6 +130,13 @@ void CharacterSelecter::Rotate() {
         Transform& t = transform();
         t.SetRotation(EulerToQuat({0, -h, 0}) * t.Rotation());
     }
+    spin_ = spin_ * std::exp(-std::max(Time::DeltaTime(), 0.0f) / kSpinMemory) + std::abs(h);
+    if (!dizzy_ && spin_ >= kDizzyTurn) {
+        dizzy_ = true;
+        if (heroId) heroId->DizzyAnim();
+    } else if (dizzy_ && spin_ < 0.25f * kDizzyTurn) {
+        dizzy_ = false;
+    }
 }
 
 void CharacterSelecter::ChangeHero(bool next_) {

@@ -43,6 +43,9 @@ public:
     float h = 0.0f;  // turn of the last frame, degrees
 
     static constexpr float kTurnRate = 50.0f;  // degrees per pixel-second of swipe
+    // Spun hard, the turntable makes its hero dizzy: the recent turning (each degree fading away over
+    // about kSpinMemory seconds) reaching kDizzyTurn, two full turns. Calm again below a quarter of it.
+    static constexpr float kDizzyTurn = 720.0f, kSpinMemory = 1.0f;
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -71,6 +74,8 @@ private:
     int HeroCount() const { return static_cast<int>(herores.size()); }
     Vec2 lastMouse_{0, 0};
     bool mouseDragging_ = false;
+    float spin_ = 0.0f;  // recent turning, degrees
+    bool dizzy_ = false;
 };
 
 }  // namespace dw

@@ -2,6 +2,7 @@
 #include "menu/WPNCamControl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "match/InGameProgress.h"
 #include "match/Tags.h"
@@ -90,10 +91,19 @@ void WPNCamControl::OnFrame() {
     transform().SetPosition(p + (target - p) * Ease());
 }
 
+float WPNCamControl::OverviewFov(float aspect) {
+    constexpr float kWide = 16.0f / 9.0f;
+    if (!(aspect > 0.0f) || aspect >= kWide) return kOverviewFov;
+    const float halfWidth = std::tan(glm::radians(kOverviewFov * 0.5f)) * kWide;
+    return glm::degrees(2.0f * std::atan(halfWidth / aspect));
+}
+
 void WPNCamControl::Zooming() {
     Camera* cam = Camera::Main();
     if (!cam) return;
-    const float goal = focus ? kFocusFov : kOverviewFov;
+    const float aspect = static_cast<float>(Application::ScreenWidth()) /
+                         static_cast<float>(std::max(Application::ScreenHeight(), 1));
+    const float goal = focus ? kFocusFov : OverviewFov(aspect);
     cam->fieldOfView += (goal - cam->fieldOfView) * Ease();
 }
 

@@ -52,6 +52,9 @@ public:
     float focusMargin = 0.03f;  // free space round the focused gun, as a fraction of the screen height
 
     static constexpr float kFocusFov = 50.0f, kOverviewFov = 70.0f;
+    // The overview's vertical field of view: kOverviewFov on screens 16:9 and wider; on narrower ones
+    // wider, so the rack keeps the width it shows at 16:9 and no gun or price runs off the sides.
+    static float OverviewFov(float aspect);
     static constexpr float kPickRange = 100.0f;
     static constexpr int kMenuScene = 2;
 

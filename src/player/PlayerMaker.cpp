@@ -1,11 +1,14 @@
 // The roster: ids to templates with their fall-backs, the armed hero, and coin saving.
 #include "player/PlayerMaker.h"
 
+#include <vector>
+
 #include "menu/save/SaveOperations.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/render/MeshRenderer.h"
 #include "player/PlayerScript.h"
 #include "player/WeaponControl.h"
 #include "player/WeaponRecord.h"
@@ -56,7 +59,14 @@ void PlayerMaker::SpawnHero(const Vec3& pos) {
     GameObject* hero = w.Instantiate(selectedPlayer, pos, Quat(1, 0, 0, 0));
     GameObject* gun = w.Instantiate(selectedWeapon, pos, Quat(1, 0, 0, 0));
     SetAnimator(*hero, SetGun(*hero, *gun));
+    ShowThroughCover(*hero);
     WeaponRecord::Armed(HeroIdInUse(currentPlayer), WeaponIdInUse(currentWeapon));
+}
+
+void PlayerMaker::ShowThroughCover(GameObject& root) {
+    std::vector<MeshRenderer*> meshes;
+    root.GetComponentsInChildren(meshes, true);
+    for (MeshRenderer* m : meshes) m->occludedTint = kCoverVeil;
 }
 
 int PlayerMaker::SetGun(GameObject& player, GameObject& gun) const {

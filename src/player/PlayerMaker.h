@@ -5,6 +5,7 @@
 
 #include "platform/anim/AnimationSet.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Color.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
@@ -67,6 +68,10 @@ public:
 
     // SetGun without a maker: the scene-placed hero of a map opened directly.
     static int AttachGun(GameObject& player, GameObject& gun);
+    // The hero and what it holds show through roofs, walls and crowds that hide them from the camera,
+    // as a pale veil: every mesh under `root`, also the ones switched off for now.
+    static void ShowThroughCover(GameObject& root);
+    static constexpr Color kCoverVeil{0.55f, 0.8f, 1.0f, 0.45f};
     // The ids SpawnHero really builds, after the fall-backs.
     static int HeroIdInUse(int id) { return id >= 0 && id < kHeroCount ? id : 0; }
     static int WeaponIdInUse(int id) { return id >= 0 && id < kWeaponCount ? id : kFallbackWeapon; }

@@ -78,6 +78,17 @@ TEST(InGameProgress, OffersHalfThreeQuartersAndTheFullScreenFromTheFirstFrame) {
         EXPECT_EQ(p->allres[2], c.full);
         EXPECT_EQ(tw->clock().targetFrameRate, 60);
     }
+    // Where the game already draws at a smaller entry, the list still comes from the display.
+    Application::SetDisplay(1920, 1080);
+    Application::SetScreen(1440, 810, true);
+    {
+        TestWorld tw;
+        InGameProgress* p = MakeRecord(tw);
+        tw.Frame();
+        EXPECT_EQ(p->allres[1], Vec2(1440, 810));
+        EXPECT_EQ(p->allres[2], Vec2(1920, 1080));
+    }
+    Application::SetDisplay(0, 0);
     Application::SetScreen(1280, 720, false);
 }
 

@@ -140,6 +140,44 @@ TEST_F(HeroShopTest, OneFingerSwipeTurnsTheTurntableTwoFingersDoNot) {
     EXPECT_NEAR(yaw(), afterOne, 1e-3f);
 }
 
+// Swiped round hard (two turns within about a second) the hero on the turntable reels; an ordinary
+// turn, even a long one, leaves it standing. Spun on, it reels once (two sways) and then stands again.
+TEST_F(HeroShopTest, AHardSpinMakesTheHeroDizzyAnOrdinaryTurnDoesNot) {
+    struct Case {
+        float pixelsPerFrame;
+        int frames;
+        bool dizzy;
+    };
+    const Case cases[] = {{5, 240, false}, {12, 120, false}, {40, 30, true}, {60, 360, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.pixelsPerFrame << " px a frame for " << c.frames);
+        Open(0);
+        mw->Frames(2);
+        Animator* anim = shop->herores[0]->GetComponent<Animator>();
+        ASSERT_NE(anim, nullptr);
+        InputSystem* in = mw->Input();
+        float x = 100;
+        in->PushTouch(InputEventType::TouchDown, 1, {x, 400});
+        mw->Frame();
+        bool reeled = false;
+        int reels = 0;
+        for (int i = 0; i < c.frames; ++i) {
+            // Back and forth across the screen, as a finger spins a turntable.
+            x += (i / 15) % 2 ? -c.pixelsPerFrame : c.pixelsPerFrame;
+            in->PushTouch(InputEventType::TouchMove, 1, {x, 400});
+            mw->Frame();
+            const bool now = anim->CurrentStateName() == "Dizzy";
+            if (now && !reeled) ++reels;
+            reeled = now;
+        }
+        EXPECT_EQ(reels > 0, c.dizzy);
+        EXPECT_LE(reels, 1);
+        if (c.frames > 300) {
+            EXPECT_EQ(anim->CurrentStateName(), "Idle") << "reeling on as long as it spins";
+        }
+    }
+}
+
 TEST_F(HeroShopTest, AMapIsBoughtByOnePressAndLaunchedByTheNext) {
     Open(1600);  // map 1 costs 1500
     MapId* map = shop->maps[1].Get();

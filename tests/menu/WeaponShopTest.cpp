@@ -140,6 +140,31 @@ TEST_F(WeaponShopTest, TouchingAGunFocusesItTouchingNothingDoesNot) {
     EXPECT_NEAR(Camera::Main()->fieldOfView, WPNCamControl::kOverviewFov, 0.5f);
 }
 
+// The overview shows the whole rack on every landscape screen: no gun runs off a side or lies under
+// an arrow, and the top row's title, back button and coin box stay apart (on 4:3 the row shrinks).
+TEST_F(WeaponShopTest, TheOverviewShowsEveryGunAndKeepsTheTopRowApartOnEveryLandscapeScreen) {
+    struct Screen {
+        int w, h;
+    };
+    const Screen screens[] = {{1024, 768}, {1280, 800}, {1280, 720}, {2400, 1080}};
+    for (const Screen& sc : screens) {
+        SCOPED_TRACE(::testing::Message() << sc.w << "x" << sc.h);
+        Open(0);
+        Application::SetScreen(sc.w, sc.h, false);
+        mw->Frames(180);
+        for (int gun = 0; gun <= last; ++gun) {
+            const UiRect g = OnScreen(gun);
+            EXPECT_GE(g.min.x, 0.0f) << "gun " << gun;
+            EXPECT_LE(g.max.x, static_cast<float>(sc.w)) << "gun " << gun;
+            EXPECT_TRUE(Apart(g, RectOf("PrevGun"))) << "gun " << gun;
+            EXPECT_TRUE(Apart(g, RectOf("NextGun"))) << "gun " << gun;
+        }
+        EXPECT_TRUE(Apart(RectOf("Title"), RectOf("CoinBox")));
+        EXPECT_TRUE(Apart(RectOf("Title"), RectOf("Back")));
+        EXPECT_GE(RectOf("CoinBox").min.y, 0.0f) << "the coin box stays on the screen";
+    }
+}
+
 // The focused gun shows whole, centred in the space between the shop's top row (title, back button,
 // coins), its arrows and the focus panel, on screens from 4:3 to 19.5:9, reached by a tap or by steps.
 TEST_F(WeaponShopTest, TheFocusedGunShowsWholeAboveTheFocusPanelOnEveryLandscapeScreen) {
@@ -183,7 +208,7 @@ TEST_F(WeaponShopTest, TheFocusedGunShowsWholeAboveTheFocusPanelOnEveryLandscape
 }
 
 // The camera keeps the gun's own depth while the gun fits there and backs off only when it would
-// not: on a narrow 8:9 window the longest gun needs more room than its depth gives, the shortest not.
+// not: on a narrow 2:3 window the longest gun needs more room than its depth gives, the shortest not.
 // Changing the window while focused frames the gun again.
 TEST_F(WeaponShopTest, TheCameraBacksOffOnlyForAGunThatWouldNotFitAndFollowsAWindowChange) {
     Open(0);
@@ -195,8 +220,8 @@ TEST_F(WeaponShopTest, TheCameraBacksOffOnlyForAGunThatWouldNotFitAndFollowsAWin
     };
     const Case cases[] = {{1280, 720, longest, false},
                           {1280, 720, shortest, false},
-                          {640, 720, shortest, false},
-                          {640, 720, longest, true}};
+                          {480, 720, shortest, false},
+                          {480, 720, longest, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " gun " << c.gun);
         Application::SetScreen(c.w, c.h, false);
@@ -214,7 +239,7 @@ TEST_F(WeaponShopTest, TheCameraBacksOffOnlyForAGunThatWouldNotFitAndFollowsAWin
         EXPECT_GT(g.min.x, RectOf("PrevGun").max.x);
         EXPECT_LT(g.max.x, RectOf("NextGun").min.x);
     }
-    // Focused on the longest gun at 640x720; the window turns wide: the camera comes back in.
+    // Focused on the longest gun at 480x720; the window turns wide: the camera comes back in.
     Application::SetScreen(2340, 1080, false);
     mw->Frames(300);
     EXPECT_NEAR(Camera::Main()->transform().Position().z, zoom, 1e-3f);

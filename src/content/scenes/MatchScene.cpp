@@ -62,6 +62,7 @@ GameObject* BuildHero(World& w, const Vec3& start) {
     GameObject* gun =
         w.Instantiate(WeaponKinds::TemplateForId(0), hero->transform().Position(), Quat(1, 0, 0, 0));
     PlayerMaker::AttachGun(*hero, *gun);
+    PlayerMaker::ShowThroughCover(*hero);
     WeaponRecord::Armed(0, 0);
     return hero;
 }
@@ -71,6 +72,7 @@ std::vector<GameObject*> BuildSpecialGuns(World& w, const std::array<Vec3, 3>& p
     std::vector<GameObject*> guns;
     for (int n = 1; n <= WeaponKinds::kSpecialCount; ++n) {
         GameObject* g = w.Instantiate(WeaponKinds::Special(n), OnGround({0, -1, 0}), Quat(1, 0, 0, 0));
+        PlayerMaker::ShowThroughCover(*g);
         g->SetActive(false);
         guns.push_back(g);
         WeaponKinds::MakeSpecialPickup(w, n, OnGround(pickups[n - 1]));

@@ -2,6 +2,7 @@
 // with the shop logic, and the canvas.
 #include "content/scenes/WeaponShopScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "menu/WPNCamControl.h"
 #include "menu/WeaponShopId.h"
 #include "platform/anim/Animator.h"
+#include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -94,7 +96,9 @@ void WeaponShopScene::Build(World& w) {
     GameObject* cam = w.CreateObject("Main Camera");
     cam->tag = tags::kMainCamera;
     Camera* camera = cam->AddComponent<Camera>();
-    camera->fieldOfView = WPNCamControl::kOverviewFov;
+    camera->fieldOfView =
+        WPNCamControl::OverviewFov(static_cast<float>(Application::ScreenWidth()) /
+                                   static_cast<float>(std::max(Application::ScreenHeight(), 1)));
     camera->clearColor = {0.1f, 0.1f, 0.12f, 1};
     cam->transform().SetPosition({0, 1.6f, -4.6f});
     cam->AddComponent<AudioSource>();
@@ -145,6 +149,8 @@ void WeaponShopScene::Build(World& w) {
     shop->sceneMan = loading;
 
     GameObject* canvas = MW::Canvas(w, "ShopCanvas", 10);
+    // The top row (back, title, coins) is laid out for 16:9: on a narrower screen it shrinks to fit.
+    canvas->GetComponent<Canvas>()->scaleMode = CanvasScaleMode::Shrink;
     Animator* anim = canvas->AddComponent<Animator>();
     shop->canvasAnim = anim;
     shop->menuCanvas = canvas;

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "platform/core/Log.h"
@@ -17,6 +18,7 @@ namespace {
 struct AppState {
     bool headless = true;
     int width = 1280, height = 720;
+    int displayWidth = 0, displayHeight = 0;
     bool fullScreen = false;
     bool hasDate = false;
     LocalDate date;
@@ -51,6 +53,19 @@ int Application::ScreenHeight() {
 bool Application::IsFullScreen() {
     return State().fullScreen;
 }
+int Application::DisplayWidth() {
+    return State().displayWidth > 0 && State().displayHeight > 0 ? State().displayWidth : State().width;
+}
+
+int Application::DisplayHeight() {
+    return State().displayWidth > 0 && State().displayHeight > 0 ? State().displayHeight : State().height;
+}
+
+void Application::SetDisplay(int width, int height) {
+    State().displayWidth = std::max(width, 0);
+    State().displayHeight = std::max(height, 0);
+}
+
 void Application::SetHeadless(bool headless) {
     State().headless = headless;
 }

@@ -21,6 +21,9 @@ public:
     static int ScreenWidth();
     static int ScreenHeight();
     static bool IsFullScreen();
+    // The display's own resolution (its desktop mode), or the screen size where there is no display.
+    static int DisplayWidth();
+    static int DisplayHeight();
     // Asks the backend for a new resolution; headless it just records it.
     static void SetResolution(int width, int height, bool fullScreen);
     // Waits for the display's refresh (or not) from the next frame on. The window backend applies it
@@ -40,6 +43,8 @@ public:
     // Set by the program loop and the backends.
     static void SetHeadless(bool headless);
     static void SetScreen(int width, int height, bool fullScreen);
+    // 0 by 0: no display (the screen size stands in).
+    static void SetDisplay(int width, int height);
     using ResolutionHandler = std::function<void(int, int, bool)>;
     static void SetResolutionHandler(ResolutionHandler handler);
     static void SetVsyncHandler(std::function<void(bool)> handler);

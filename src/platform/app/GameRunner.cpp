@@ -209,6 +209,11 @@ int GameRunner::Run(int argc, const char* const* argv, const SceneRegistration& 
         report.SetNumber("frame_ms_p99", Percentile(frameMs, 0.99));
         report.SetNumber("peak_rss_mb", PeakRssMb());
         report.SetString("backend", backend->Name());
+        // The size the game draws at and lays its UI out in, and the display's own.
+        report.SetNumber("screen_width", Application::ScreenWidth());
+        report.SetNumber("screen_height", Application::ScreenHeight());
+        report.SetNumber("display_width", Application::DisplayWidth());
+        report.SetNumber("display_height", Application::DisplayHeight());
         report.SetNumber("objects", static_cast<double>(world.ObjectCount()));
         report.SetNumber("active_behaviours", static_cast<double>(world.ActiveBehaviourCount()));
         if (const RenderSystem* render = world.GetSystem<RenderSystem>()) {

@@ -1,6 +1,8 @@
 // Left-handed camera space (x right, y up, z forward), matching the world's axes.
 #include "platform/render/Camera.h"
 
+#include <algorithm>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
@@ -19,14 +21,47 @@ struct MainCache {
 };
 MainCache mainCache;
 uint64_t cameraGeneration = 1;  // bumped whenever any camera is switched on or off
+// Every switched-on camera of every world, so the main one is found without a walk of the scene.
+std::vector<Camera*>& ActiveCameras() {
+    static std::vector<Camera*> cameras = [] {
+        std::vector<Camera*> v;
+        v.reserve(16);
+        return v;
+    }();
+    return cameras;
+}
+void Forget(Camera* c) {
+    std::vector<Camera*>& v = ActiveCameras();
+    v.erase(std::remove(v.begin(), v.end(), c), v.end());
+}
+
+// The main camera by the full rule: tagged objects of the active, then the persistent scene, in
+// their order; the first camera of each; lowest depth, the earlier one on a tie.
+Camera* SearchMain(World& world) {
+    static std::vector<GameObject*> tagged;
+    world.FindAllWithTag(Camera::kMainTag, tagged);
+    Camera* best = nullptr;
+    for (GameObject* o : tagged) {
+        Camera* cam = o->GetComponent<Camera>();
+        if (cam && cam->IsActiveAndEnabled() && (!best || cam->depth < best->depth)) best = cam;
+    }
+    return best;
+}
 }  // namespace
+
+Camera::~Camera() {
+    Forget(this);
+}
 
 void Camera::OnActivate() {
     ++cameraGeneration;
+    Forget(this);
+    ActiveCameras().push_back(this);
 }
 
 void Camera::OnDeactivate() {
     ++cameraGeneration;
+    Forget(this);
 }
 
 Camera* Camera::Main() {
@@ -35,13 +70,24 @@ Camera* Camera::Main() {
     MainCache& c = mainCache;
     const uint64_t frame = world.clock().FrameCount();
     if (c.world == &world && c.frame == frame && c.generation == cameraGeneration) return c.camera;
-    static std::vector<GameObject*> tagged;
-    world.FindAllWithTag("MainCamera", tagged);
+    // The switched-on cameras are few: pick from them, and take the full search only when two
+    // tagged ones share the lowest depth (the scene order decides then).
     Camera* best = nullptr;
-    for (GameObject* o : tagged) {
-        Camera* cam = o->GetComponent<Camera>();
-        if (cam && cam->IsActiveAndEnabled() && (!best || cam->depth < best->depth)) best = cam;
+    bool tie = false;
+    for (Camera* cam : ActiveCameras()) {
+        GameObject& o = cam->gameObject();
+        if (&cam->world() != &world || o.IsPendingDestroy() || !o.ActiveInHierarchy() ||
+            o.tag != Camera::kMainTag || o.GetComponent<Camera>() != cam)
+            continue;
+        if (&o.scene() != &world.ActiveScene() && &o.scene() != &world.PersistentScene()) continue;
+        if (!best || cam->depth < best->depth) {
+            best = cam;
+            tie = false;
+        } else if (cam->depth == best->depth) {
+            tie = true;
+        }
     }
+    if (tie) best = SearchMain(world);
     c = {&world, frame, cameraGeneration, best};
     return best;
 }
@@ -86,14 +132,27 @@ Ray Camera::ScreenPointToRay(const Vec2& px) const {
     return ray;
 }
 
-Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
-    const Vec4 view = ViewMatrix() * Vec4(world, 1.0f);
-    const Vec4 clip = ProjectionMatrix() * view;
-    const float w = static_cast<float>(Application::ScreenWidth());
-    const float h = static_cast<float>(Application::ScreenHeight());
-    const float iw = clip.w != 0.0f ? 1.0f / clip.w : 0.0f;
-    const float nx = clip.x * iw, ny = clip.y * iw;
-    return {(nx + 1.0f) * 0.5f * w, (1.0f - ny) * 0.5f * h, view.z};
+const ScreenProjection& Camera::Projection() const {
+    static uint64_t stamps = 0;
+    const Transform& t = transform();
+    const ProjectionKey key{t.Position(),
+                            t.Rotation(),
+                            fieldOfView,
+                            orthographicSize,
+                            nearClip,
+                            farClip,
+                            Application::ScreenWidth(),
+                            Application::ScreenHeight(),
+                            orthographic};
+    if (projection_.stamp != 0 && key == projectionKey_) return projection_;
+    const Mat4 view = ViewMatrix();
+    projection_.viewProjection = ProjectionMatrix() * view;
+    projection_.viewDepth = glm::row(view, 2);
+    projection_.width = static_cast<float>(key.width);
+    projection_.height = static_cast<float>(key.height);
+    projection_.stamp = ++stamps;
+    projectionKey_ = key;
+    return projection_;
 }
 
 }  // namespace dw

@@ -21,6 +21,9 @@ public:
     // Where the mesh sits in the object's space: a shared unit mesh scaled and moved to one part of a
     // figure, so figures of every size draw from the same few meshes in one batch.
     Mat4 meshPlacement{1.0f};
+    // With alpha above 0, an opaque mesh shows where something nearer hides it, as a flat veil of this
+    // colour over what hides it (the hero behind a roof). Alpha 0: hidden as usual.
+    Color occludedTint{0, 0, 0, 0};
 };
 
 }  // namespace dw

@@ -40,6 +40,7 @@ void Button::OnPointerUp(int64_t pointer, Vec2 pixel) {
 }
 
 void Button::OnDeactivate() {
+    UiElement::OnDeactivate();
     hovered_ = false;
     if (!pressed_) return;
     pressed_ = false;

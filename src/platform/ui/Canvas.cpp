@@ -1,6 +1,7 @@
 // Canvas scaling and its registration with the world's UI system while active.
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/World.h"
@@ -26,6 +27,9 @@ float Canvas::ComputeScale(int screenWidth, int screenHeight) const {
             s = std::exp2(std::log2(w / rw) * (1.0f - m) + std::log2(h / rh) * m);
             break;
         }
+        case CanvasScaleMode::Shrink:
+            s = std::min(w / rw, h / rh);
+            break;
     }
     return std::isfinite(s) && s > 1e-4f ? s : 1.0f;
 }

@@ -17,6 +17,7 @@ enum class CanvasScaleMode {
     ConstantPixelSize,   // one canvas unit = scaleFactor pixels
     MatchHeight,         // the reference height fills the screen height
     MatchWidthOrHeight,  // blend of width and height matching by matchWidthOrHeight
+    Shrink,              // the whole reference frame fits: the smaller of the width and height ratios
 };
 
 class Canvas : public Component {

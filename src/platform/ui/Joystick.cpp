@@ -68,6 +68,7 @@ void Joystick::OnLayout() {
 }
 
 void Joystick::OnDeactivate() {
+    UiElement::OnDeactivate();
     touched_ = false;
     value_ = shown_ = {0, 0};
     if (held_) {

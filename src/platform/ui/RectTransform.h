@@ -43,7 +43,8 @@ public:
     // The own rect relative to the pivot point, and the pivot point in the parent's units.
     void ComputeRect(const UiRect& parentRect, UiRect& ownRect, Vec2& pivotPoint) const;
 
-    // Results of the last layout (the UI system lays out in BeginFrame and PrepareDraw).
+    // Results of the last layout (the UI system lays out in PrepareDraw, and in BeginFrame when
+    // pointers need hit testing or the last layout may no longer hold).
     const UiLayout& Layout() const { return layout_; }
     UiRect ScreenRect() const { return layout_.screen; }  // pixels, origin top-left
     UiRect Rect() const { return layout_.rect; }          // own units, relative to the pivot

@@ -21,6 +21,15 @@ class UiElement : public Component {
 public:
     static constexpr int64_t kMousePointer = -1;  // pointer id of the mouse; touches use finger ids
 
+    UiElement() { ++treeChanges_; }
+    ~UiElement() override { ++treeChanges_; }
+    // Counted over all worlds: made, destroyed, switched on or off. The UI system compares the count
+    // with the one at its last layout to tell whether that layout still lists the live elements.
+    static uint64_t TreeChanges() { return treeChanges_; }
+    // Subclasses that override these call them too.
+    void OnActivate() override { ++treeChanges_; }
+    void OnDeactivate() override { ++treeChanges_; }
+
     // The last layout of this element (see RectTransform for the units).
     const UiLayout& Layout() const { return layout_; }
 
@@ -54,6 +63,7 @@ protected:
 
 private:
     friend class UiSystem;
+    static inline uint64_t treeChanges_ = 0;
 };
 
 }  // namespace dw

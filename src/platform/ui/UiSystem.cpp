@@ -36,11 +36,13 @@ void UiSystem::Register(Canvas* canvas) {
     if (!canvas || canvas->system_) return;
     canvas->system_ = this;
     canvases_.push_back(canvas);
+    ++canvasChanges_;
 }
 
 void UiSystem::Unregister(Canvas* canvas) {
     if (!canvas || canvas->system_ != this) return;
     canvas->system_ = nullptr;
+    ++canvasChanges_;
     canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), canvas), canvases_.end());
     sorted_.erase(std::remove(sorted_.begin(), sorted_.end(), canvas), sorted_.end());
 }
@@ -48,14 +50,14 @@ void UiSystem::Unregister(Canvas* canvas) {
 bool UiSystem::ProjectWorld(Node& node) const {
     // Billboarded panels face the camera, so an element's map to the screen is taken as its
     // projected origin plus the projected lengths of its unit axes.
-    if (!camera_) return false;
+    if (!hasProjection_) return false;
     const Vec3 o = node.world * Vec4(0, 0, 0, 1);
     const Vec3 ex = node.world * Vec4(1, 0, 0, 1);
     const Vec3 ey = node.world * Vec4(0, 1, 0, 1);
-    const Vec3 so = camera_->WorldToScreenPoint(o);
+    const Vec3 so = projection_.Project(o);
     if (so.z <= camera_->nearClip) return false;
-    const Vec3 sx = camera_->WorldToScreenPoint(ex);
-    const Vec3 sy = camera_->WorldToScreenPoint(ey);
+    const Vec3 sx = projection_.Project(ex);
+    const Vec3 sy = projection_.Project(ey);
     const float lx = glm::length(Vec2(sx) - Vec2(so));
     const float ly = glm::length(Vec2(sy) - Vec2(so));
     node.layout.toScreen.offset = Vec2(so);
@@ -67,6 +69,8 @@ void UiSystem::LayoutAll(bool emit) {
     elements_.clear();
     hitList_.clear();
     camera_ = Camera::Main();
+    hasProjection_ = false;
+    hasWorldCanvas_ = false;
     const int w = Application::ScreenWidth(), h = Application::ScreenHeight();
 
     // World canvases first (they sit in the scene), then screen canvases by sorting order; an
@@ -104,6 +108,14 @@ void UiSystem::LayoutAll(bool emit) {
             node.layout.visible = true;
         } else {
             node.worldSpace = true;
+            if (!hasWorldCanvas_) {
+                hasWorldCanvas_ = true;
+                // One view-projection for every world panel of this pass.
+                if (camera_) {
+                    projection_ = camera_->Projection();
+                    hasProjection_ = true;
+                }
+            }
             Vec2 size{100, 100}, pivot{0.5f, 0.5f};
             if (const RectTransform* rt = root.GetComponent<RectTransform>()) {
                 size = rt->sizeDelta;
@@ -116,6 +128,39 @@ void UiSystem::LayoutAll(bool emit) {
         node.layout.screen = node.layout.toScreen.Map(node.layout.rect);
         Visit(root, node, true, node, emit);
     }
+
+    // Taken after the pass: hooks run during it may have switched elements on or off.
+    hasLayout_ = true;
+    layoutTreeChanges_ = UiElement::TreeChanges();
+    layoutCanvasChanges_ = canvasChanges_;
+    layoutWidth_ = w;
+    layoutHeight_ = h;
+    layoutCamera_ = camera_;
+    layoutProjectionStamp_ = hasProjection_ ? projection_.stamp : 0;
+}
+
+bool UiSystem::LayoutMayHaveChanged() const {
+    if (!hasLayout_ || UiElement::TreeChanges() != layoutTreeChanges_ ||
+        canvasChanges_ != layoutCanvasChanges_ || Application::ScreenWidth() != layoutWidth_ ||
+        Application::ScreenHeight() != layoutHeight_)
+        return true;
+    if (!hasWorldCanvas_) return false;
+    // World panels sit where the main camera showed them.
+    const Camera* cam = Camera::Main();
+    if (cam != layoutCamera_) return true;
+    return cam && cam->Projection().stamp != layoutProjectionStamp_;
+}
+
+bool UiSystem::PointersNeedLayout(const InputSystem& in) const {
+    if (in.TouchCount() > 0) return true;
+    if (in.GetMouseButtonDown(MouseButton::Left) || in.GetMouseButton(MouseButton::Left) ||
+        in.GetMouseButtonUp(MouseButton::Left))
+        return true;
+    for (const Capture& c : captures_) {
+        if (c.used) return true;
+    }
+    // A moving mouse changes what it hovers.
+    return in.MousePresent() != lastMousePresent_ || (in.MousePresent() && in.MousePosition() != lastMouse_);
 }
 
 void UiSystem::Visit(GameObject& o, const Node& parent, bool isRoot, const Node& rootNode, bool emit) {
@@ -165,7 +210,7 @@ void UiSystem::Visit(GameObject& o, const Node& parent, bool isRoot, const Node&
         e->layout_ = node.layout;
         e->OnLayout();
         elements_.push_back(e);
-        if (node.layout.visible && e->ReceivesPointer()) hitList_.push_back(e);
+        if (node.layout.visible && e->ReceivesPointer()) hitList_.emplace_back(e);
     }
     if (emit) {
         UiDrawContext ctx{batch_, font_->IsLoaded() ? font_.get() : nullptr};
@@ -177,8 +222,8 @@ void UiSystem::Visit(GameObject& o, const Node& parent, bool isRoot, const Node&
 
 UiElement* UiSystem::HitTest(Vec2 pixel) const {
     for (size_t i = hitList_.size(); i-- > 0;) {
-        UiElement* e = hitList_[i];
-        if (e->IsActiveAndEnabled() && e->ReceivesPointer() && e->Layout().visible &&
+        UiElement* e = hitList_[i].Get();
+        if (e && e->IsActiveAndEnabled() && e->ReceivesPointer() && e->Layout().visible &&
             e->Layout().screen.Contains(pixel))
             return e;
     }
@@ -230,9 +275,11 @@ void UiSystem::PointerUp(int64_t pointer, Vec2 pixel) {
 }
 
 void UiSystem::BeginFrame() {
-    LayoutAll(false);
     InputSystem* in = world_.GetSystem<InputSystem>();
+    if (LayoutMayHaveChanged() || (in && PointersNeedLayout(*in))) LayoutAll(false);
     if (in) {
+        lastMouse_ = in->MousePosition();
+        lastMousePresent_ = in->MousePresent();
         in->ClearVirtualAxes();
         for (int i = 0; i < in->TouchCount(); ++i) {
             const Touch& t = in->GetTouch(i);

@@ -8,13 +8,13 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/render/Camera.h"
 #include "platform/render/UiDrawSource.h"
 #include "platform/ui/FontAtlas.h"
 #include "platform/ui/UiLayout.h"
 
 namespace dw {
 
-class Camera;
 class Canvas;
 class GameObject;
 class InputSystem;
@@ -27,14 +27,18 @@ public:
     explicit UiSystem(World& world);
     ~UiSystem() override;
 
-    // Frame step 1, after the input system: layout, pointer delivery, stick axes, button events.
+    // Frame step 1, after the input system: pointer delivery, stick axes, button events. It lays the
+    // UI out first only when pointers need hit testing this frame (a touch, a mouse button, a held
+    // pointer, the mouse moving) or when the last layout may no longer hold (elements or canvases
+    // came or went, the screen or the camera changed); otherwise it hit-tests the layout last drawn.
     void BeginFrame() override;
-    // Frame step 8: layout again (game code moved things) and fill the batch.
+    // Frame step 8: lay out (game code moved things this frame) and fill the batch.
     void PrepareDraw() override;
     const UiBatch& Batch() const override { return batch_; }
 
     FontAtlas& Font() { return *font_; }
-    // The topmost pointer-receiving element under a screen pixel in the last layout, or nullptr.
+    // The topmost pointer-receiving element under a screen pixel in the last layout, or nullptr;
+    // elements destroyed since that layout are passed over.
     UiElement* HitTest(Vec2 pixel) const;
     // Whether a screen pixel is over a UI control (e.g. to keep a tap on a button from also
     // counting as a tap on the 3D scene).
@@ -57,6 +61,8 @@ private:
     };
 
     void LayoutAll(bool emit);
+    bool LayoutMayHaveChanged() const;
+    bool PointersNeedLayout(const InputSystem& in) const;
     void Visit(GameObject& o, const Node& parent, bool isRoot, const Node& rootNode, bool emit);
     bool ProjectWorld(Node& node) const;
     void PointerDown(int64_t pointer, Vec2 pixel);
@@ -69,11 +75,25 @@ private:
     UiBatch batch_;
     std::vector<Canvas*> canvases_;  // registered (active) canvases, in activation order
     std::vector<Canvas*> sorted_;
-    std::vector<UiElement*> elements_;  // this layout's elements in draw order
-    std::vector<UiElement*> hitList_;   // the pointer-receiving ones among them
+    std::vector<UiElement*> elements_;     // this layout's elements in draw order
+    std::vector<Ref<UiElement>> hitList_;  // the pointer-receiving ones among them
     std::array<Capture, 12> captures_{};
     Ref<UiElement> hovered_;
     const Camera* camera_ = nullptr;  // main camera during a layout pass
+    ScreenProjection projection_;     // its projection, taken once per layout pass
+    bool hasProjection_ = false;
+
+    // What the last layout was made from, to tell whether it still holds.
+    bool hasLayout_ = false;
+    bool hasWorldCanvas_ = false;
+    uint64_t layoutTreeChanges_ = 0;
+    uint64_t canvasChanges_ = 0;
+    uint64_t layoutCanvasChanges_ = 0;
+    int layoutWidth_ = 0, layoutHeight_ = 0;
+    const Camera* layoutCamera_ = nullptr;
+    uint64_t layoutProjectionStamp_ = 0;
+    Vec2 lastMouse_{0, 0};  // where the mouse was at the last BeginFrame
+    bool lastMousePresent_ = false;
 };
 
 }  // namespace dw

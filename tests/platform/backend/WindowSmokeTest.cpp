@@ -1,5 +1,6 @@
 // The real program in a window under Xvfb: renders the street demo and writes a screenshot that is not blank,
-// and the sun's shadows darken the first map's street only while the shadow setting is on.
+// the sun's shadows darken the first map's street only while the shadow setting is on, and a full screen
+// resolution below the display's is drawn smaller and scaled up to fill the screen.
 #include <gtest/gtest.h>
 
 #include "support/TestWorld.h"
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,13 +41,15 @@ std::string NoDisplay() {
 }
 
 // Runs the program in a 1280 x 720 window on `args` and returns the screenshot of its last frame as RGB.
-std::vector<unsigned char> Screenshot(const std::string& dataDir, const std::string& args) {
+std::vector<unsigned char> Screenshot(const std::string& dataDir, const std::string& args,
+                                      const std::string& report = "") {
     const std::string shot = dataDir + "/shot.png";
     // The system's desktop-bus library (opened by SDL's video layer) keeps a few blocks until exit; leak
     // checks of our own code run in-process in the other tests.
     const std::string cmd = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " + std::string(kXvfb) +
                             "'" DEADWAVE_BINARY "' " + args + " --log-level warn --data-dir '" + dataDir +
-                            "' --screenshot '" + shot + "'";
+                            "' --screenshot '" + shot + "'" +
+                            (report.empty() ? "" : " --report '" + report + "'");
     EXPECT_EQ(Shell(cmd), 0) << cmd;
     int w = 0, h = 0, n = 0;
     unsigned char* px = stbi_load(shot.c_str(), &w, &h, &n, 3);
@@ -108,6 +112,49 @@ TEST(WindowSmokeTest, SunShadowsDarkenTheStreetOnlyWhenSwitchedOn) {
     const double share = static_cast<double>(darker) / static_cast<double>(lit.size() / 3);
     EXPECT_GT(share, 0.01) << "no shadows with the setting on";
     EXPECT_LT(share, 0.25) << "shadow over much of the street";
+}
+
+// A number of a flat JSON report, or -1.
+double ReportNumber(const std::string& path, const std::string& key) {
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = text.find("\"" + key + "\":");
+    return at == std::string::npos ? -1.0 : std::atof(text.c_str() + at + key.size() + 3);
+}
+
+// The menu applies the stored resolution full screen (three quarters of the display by default): the
+// game then draws and lays out at that size, and the picture still fills the whole window. The full
+// entry draws at the display's own size.
+TEST(WindowSmokeTest, AFullScreenResolutionBelowTheDisplayIsDrawnSmallerAndFillsTheScreen) {
+    if (const std::string why = NoDisplay(); !why.empty()) GTEST_SKIP() << why;
+    struct Case {
+        const char* prefs;
+        int w, h;
+    };
+    const Case cases[] = {{"", 960, 540}, {"resolutionId=0\n", 640, 360}, {"resolutionId=2\n", 1280, 720}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefs);
+        test::TempDir dir;
+        std::ofstream(dir.path() + "/preferences.txt") << "# deadwave preferences v2\n"
+                                                       << c.prefs << "# end\n";
+        const std::string report = dir.path() + "/report.json";
+        const std::vector<unsigned char> rgb = Screenshot(dir.path(), "--scene 2 --frames 30", report);
+        ASSERT_EQ(rgb.size(), 1280u * 720u * 3u) << "the screenshot shows the whole window";
+        EXPECT_EQ(ReportNumber(report, "screen_width"), c.w);
+        EXPECT_EQ(ReportNumber(report, "screen_height"), c.h);
+        EXPECT_EQ(ReportNumber(report, "display_width"), 1280);
+        // Filled to the edges: the last column and row are drawn like the rest, not left black.
+        size_t dark = 0;
+        for (int y = 0; y < 720; ++y) {
+            const size_t i = (static_cast<size_t>(y) * 1280 + 1279) * 3;
+            if (rgb[i] + rgb[i + 1] + rgb[i + 2] < 30) ++dark;
+        }
+        for (int x = 0; x < 1280; ++x) {
+            const size_t i = (static_cast<size_t>(719) * 1280 + static_cast<size_t>(x)) * 3;
+            if (rgb[i] + rgb[i + 1] + rgb[i + 2] < 30) ++dark;
+        }
+        EXPECT_LT(dark, 100u) << "black edges: the picture does not fill the window";
+    }
 }
 
 }  // namespace

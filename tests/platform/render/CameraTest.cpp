@@ -1,6 +1,8 @@
 // Camera choice (main camera, depth order) and the screen / world mapping of the core camera math.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/app/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
@@ -38,6 +40,29 @@ TEST_F(CameraTest, MainIsTheEnabledTaggedCameraAndSwitchingFollowsTheEnabledFlag
     a->SetEnabled(true);
     EXPECT_EQ(Camera::Main(), a);
     (void)overlay;
+}
+
+TEST_F(CameraTest, EqualDepthsGoByTheSceneOrderNotBySwitchingOrder) {
+    Camera* a = MakeCamera("A", 0, true);
+    Camera* b = MakeCamera("B", 0, true);
+    Camera* deep = MakeCamera("Deep", 0.5f, true);
+    EXPECT_EQ(Camera::Main(), a);
+    a->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), b);
+    a->SetEnabled(true);  // switched on after B, still before it in the scene
+    EXPECT_EQ(Camera::Main(), a);
+    b->depth = -0.001f;  // just below: B leads from the next frame
+    tw.Frame();
+    EXPECT_EQ(Camera::Main(), b);
+    b->depth = 0.001f;  // just above
+    tw.Frame();
+    EXPECT_EQ(Camera::Main(), a);
+    tw->Destroy(&a->gameObject());
+    tw.Frame();
+    EXPECT_EQ(Camera::Main(), b);
+    b->gameObject().tag = "Untagged";
+    tw.Frame();
+    EXPECT_EQ(Camera::Main(), deep);
 }
 
 TEST_F(CameraTest, EnabledCamerasRenderInDepthOrder) {
@@ -86,6 +111,70 @@ TEST_F(CameraTest, ScreenPointToRayMatchesWorldToScreenPoint) {
     const Ray corner = cam->ScreenPointToRay({0, 720});  // bottom-left
     EXPECT_NEAR(corner.origin.y, 2.0f - 2.0f, 1e-4f);
     EXPECT_NEAR(corner.origin.z, 3.0f + 2.0f * 16.0f / 9.0f, 1e-4f);  // screen left is world +z here
+}
+
+// Where a camera shows a world point, worked out from its pose and lens without matrices.
+Vec3 ExpectedPixel(const Camera& c, Vec3 world) {
+    const float w = static_cast<float>(Application::ScreenWidth());
+    const float h = static_cast<float>(Application::ScreenHeight());
+    const Vec3 local = glm::conjugate(c.transform().Rotation()) * (world - c.transform().Position());
+    Vec2 ndc;
+    if (c.orthographic) {
+        ndc = {local.x / (c.orthographicSize * w / h), local.y / c.orthographicSize};
+    } else {
+        const float tanHalf = std::tan(c.fieldOfView * kDegToRad * 0.5f);
+        ndc = {local.x / (local.z * tanHalf * w / h), local.y / (local.z * tanHalf)};
+    }
+    return {(ndc.x + 1.0f) * 0.5f * w, (1.0f - ndc.y) * 0.5f * h, local.z};
+}
+
+TEST_F(CameraTest, WorldToScreenPointFollowsEveryChangeOfTheCamera) {
+    GameObject* rig = tw.Make("Rig");
+    Camera* cam = MakeCamera("Cam", 0, true);
+    cam->gameObject().SetParent(rig);
+    const Vec3 points[] = {{0, 0, 10}, {3, -1, 8}, {-4, 2.5f, 20}, {0.5f, 0.5f, 1.0f}};
+    // Each step changes one thing of the camera (or the screen) and keeps the ones before it.
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } steps[] = {
+        {"nothing yet", [] {}},
+        {"position",
+         [&] {
+             cam->transform().SetLocalPosition({1, 2, -3});
+         }},
+        {"rotation",
+         [&] {
+             cam->transform().SetLocalEulerAngles({12, -25, 4});
+         }},
+        {"parent moved",
+         [&] {
+             rig->transform().SetPosition({-2, 0.5f, 1});
+         }},
+        {"parent turned",
+         [&] {
+             rig->transform().SetEulerAngles({0, 30, 0});
+         }},
+        {"field of view", [&] { cam->fieldOfView = 40.0f; }},
+        {"screen size", [] { Application::SetScreen(1024, 768, false); }},
+        {"orthographic", [&] { cam->orthographic = true; }},
+        {"orthographic size", [&] { cam->orthographicSize = 9.0f; }},
+        {"perspective again", [&] { cam->orthographic = false; }},
+    };
+    for (const auto& s : steps) {
+        s.apply();
+        for (const Vec3& local : points) {
+            // Points placed in front of the camera as it now stands.
+            const Vec3 p = cam->transform().TransformPoint(local);
+            const Vec3 got = cam->WorldToScreenPoint(p), want = ExpectedPixel(*cam, p);
+            EXPECT_NEAR(got.x, want.x, 0.02f) << s.change << " " << local.x;
+            EXPECT_NEAR(got.y, want.y, 0.02f) << s.change << " " << local.x;
+            EXPECT_NEAR(got.z, want.z, 1e-4f) << s.change << " " << local.x;
+        }
+        // Behind the camera: a negative distance.
+        EXPECT_LT(cam->WorldToScreenPoint(cam->transform().TransformPoint({0, 0, -5})).z, 0.0f) << s.change;
+    }
+    Application::SetScreen(1280, 720, false);
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ TEST_F(CanvasTest, ScaleFromTheReferenceResolution) {
         {CanvasScaleMode::MatchHeight, 1, 2400, 1080, 1.5f},  // a wide phone: more room sideways
         {CanvasScaleMode::MatchWidthOrHeight, 0, 2560, 720, 2.0f},
         {CanvasScaleMode::MatchWidthOrHeight, 0.5f, 2560, 720, 1.41421356f},
+        {CanvasScaleMode::Shrink, 1, 1920, 1080, 1.5f},
+        {CanvasScaleMode::Shrink, 1, 2400, 1080, 1.5f},  // wider than the reference: the height rules
+        {CanvasScaleMode::Shrink, 1, 1024, 768, 0.8f},   // narrower: the width rules, nothing runs off
         {CanvasScaleMode::ConstantPixelSize, 1, 800, 600, 1.0f},
     };
     for (const auto& c : cases) {

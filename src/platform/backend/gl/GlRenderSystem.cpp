@@ -497,7 +497,8 @@ bool GlRenderSystem::BuildMerged(bool shadowPass) {
         while (j < items_.size() && items_[j].key == items_[i].key) ++j;
         const uint64_t key = items_[i].key;
         const MeshRenderer* mr = meshRenderers_[static_cast<size_t>(items_[i].index)];
-        if ((shadowPass || !GlDrawKey::Transparent(key)) && Mergeable(*mr->mesh, j - i)) {
+        if ((shadowPass || (!GlDrawKey::Transparent(key) && !GlDrawKey::ShowsThrough(key))) &&
+            Mergeable(*mr->mesh, j - i)) {
             const uint64_t group =
                 shadowPass ? 0
                            : (static_cast<uint64_t>(GlDrawKey::Texture(key)) << 1) | GlDrawKey::Unlit(key);
@@ -570,33 +571,48 @@ void GlRenderSystem::Render() {
     int w = 0, h = 0;
     surface_.DrawableSize(w, h);
     if (w <= 0 || h <= 0) return;
+    int rw = w, rh = h;
+    surface_.RenderSize(rw, rh);
+    if (rw <= 0 || rh <= 0 || rw > w || rh > h) rw = w, rh = h;
+    const bool scaled = rw != w || rh != h;
     int samples = QualitySettings::antiAliasing >= 2 ? std::min(2, maxSamples_) : 0;
     if (samples < 2) samples = 0;
-    // Without anti-aliasing, blur or a screenshot the offscreen image and its copy to the window
-    // cost a full-screen pass for nothing on a software rasteriser.
-    if (samples == 0 && !NeedsOffscreen()) {
+    // Without anti-aliasing, blur, scaling or a screenshot the offscreen image and its copy to the
+    // window cost a full-screen pass for nothing on a software rasteriser.
+    if (!scaled && samples == 0 && !NeedsOffscreen()) {
         window_.WrapWindow(w, h);
         DrawFrame(window_, 1.0f);
         surface_.Present();
         lastDirect_ = true;
+        lastScaled_ = false;
         hasFrame_ = true;
         return;
     }
-    if (!target_.Ensure(w, h, samples) && !target_.Ensure(w, h, 0)) return;
-    DrawFrame(target_, 1.0f);
+    if (scaled) {
+        DrawScaled(w, h, rw, rh, samples);
+        if (!target_.Width()) return;
+    } else {
+        if (!target_.Ensure(w, h, samples) && !target_.Ensure(w, h, 0)) return;
+        DrawFrame(target_, 1.0f);
+    }
 
     for (const ScreenshotRequest& r : screenshots_) {
         const int k = r.superSize;
         bool ok = false;
         if (k == 1) {
-            target_.ReadPixels(pixels_);
+            // What the window shows: the scaled picture is read back before the swap.
+            if (scaled) {
+                window_.ReadPixels(pixels_);
+            } else {
+                target_.ReadPixels(pixels_);
+            }
             ok = PngWriter::Write(r.path, w, h, pixels_);
         } else {
             GlRenderTarget big;
-            if (big.Ensure(w * k, h * k, target_.Samples()) || big.Ensure(w * k, h * k, 0)) {
+            if (big.Ensure(rw * k, rh * k, target_.Samples()) || big.Ensure(rw * k, rh * k, 0)) {
                 DrawFrame(big, static_cast<float>(k));
                 big.ReadPixels(pixels_);
-                ok = PngWriter::Write(r.path, w * k, h * k, pixels_);
+                ok = PngWriter::Write(r.path, rw * k, rh * k, pixels_);
             }
         }
         if (ok)
@@ -606,9 +622,29 @@ void GlRenderSystem::Render() {
     }
     screenshots_.clear();
 
-    Present(target_);
+    if (scaled) {
+        surface_.Present();
+    } else {
+        Present(target_);
+    }
     lastDirect_ = false;
+    lastScaled_ = scaled;
+    lastRenderW_ = rw;
+    lastRenderH_ = rh;
     hasFrame_ = true;
+}
+
+void GlRenderSystem::DrawScaled(int width, int height, int renderWidth, int renderHeight, int samples) {
+    if (!target_.Ensure(renderWidth, renderHeight, samples) && !target_.Ensure(renderWidth, renderHeight, 0))
+        return;
+    DrawFrame(target_, 1.0f, false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.ResolvedFbo());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, renderWidth, renderHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    CountDraw(Pass::Post, "scale up", 1, 2);
+    window_.WrapWindow(width, height);
+    window_.BindResolved();
+    DrawUi(window_, static_cast<float>(width) / static_cast<float>(renderWidth));
 }
 
 bool GlRenderSystem::NeedsOffscreen() const {
@@ -632,6 +668,12 @@ bool GlRenderSystem::RequestScreenshot(const std::string& path, int superSize) {
 
 bool GlRenderSystem::SaveLastFrame(const std::string& path) {
     if (!hasFrame_) return false;
+    if (lastScaled_) {
+        // The window's pixels are gone after the swap: the same state drawn again into its back buffer.
+        DrawScaled(window_.Width(), window_.Height(), lastRenderW_, lastRenderH_, target_.Samples());
+        window_.ReadPixels(pixels_);
+        return PngWriter::Write(path, window_.Width(), window_.Height(), pixels_);
+    }
     if (lastDirect_) {
         // The window's pixels are gone after the swap: draw the same state once more offscreen.
         if (!target_.Ensure(window_.Width(), window_.Height(), 0)) return false;
@@ -655,7 +697,7 @@ void GlRenderSystem::CollectMeshRenderers() {
     }
 }
 
-void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale) {
+void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale, bool ui) {
     stats_.drawCalls = stats_.shadowDrawCalls = stats_.instances = 0;
     stats_.meshDrawCalls = stats_.quadDrawCalls = stats_.uiDrawCalls = stats_.postDrawCalls = 0;
     stats_.triangles = 0;
@@ -684,6 +726,7 @@ void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale) {
         if (blur && blur->IsActiveAndEnabled())
             Blur(target, std::clamp(blur->iterations, 1, 8), blur->radius * uiScale);
     }
+    if (!ui) return;
     target.BindResolved();
     DrawUi(target, uiScale);
 }
@@ -699,7 +742,7 @@ bool GlRenderSystem::RenderShadowMap() {
     const int size = std::clamp(QualitySettings::shadowMapSize, 256, std::min(maxSize_, 8192));
     if (!EnsureShadowTarget(size)) return false;
     int sw = 1, sh = 1;
-    surface_.DrawableSize(sw, sh);
+    surface_.RenderSize(sw, sh);
     const float aspect = static_cast<float>(std::max(sw, 1)) / static_cast<float>(std::max(sh, 1));
     FitShadowBox(*view, *sun, aspect);
     DrawShadowCasters(*view, *sun, aspect);
@@ -917,8 +960,10 @@ void GlRenderSystem::GatherMeshItems(const Camera& cam, const Mat4& viewProj) {
         const float size = glm::length(mr->mesh->LocalBounds().extents);
         const auto bucket = static_cast<uint32_t>(std::clamp(static_cast<int>(std::log2(size * 4.0f + 1.0f)),
                                                              0, static_cast<int>(GlDrawKey::kMaxBucket)));
-        items_.push_back({GlDrawKey::Pack(mat.transparent, bucket, MeshSlot(*mr->mesh), tex, mat.unlit),
-                          static_cast<int>(i)});
+        const bool showsThrough = !mat.transparent && mr->occludedTint.a > 0.0f;
+        items_.push_back(
+            {GlDrawKey::Pack(mat.transparent, showsThrough, bucket, MeshSlot(*mr->mesh), tex, mat.unlit),
+             static_cast<int>(i)});
     }
 }
 
@@ -933,6 +978,16 @@ void GlRenderSystem::UploadMeshInstances() {
         instanceData_.insert(instanceData_.end(), m, m + 16);
         PushColor(instanceData_, mr->material.color);
         PushColor(instanceData_, mr->material.emission);
+    }
+    // The veils of what shows through: the same matrices in the tint, after everything else.
+    veilInstances_ = items_.size();
+    for (const MeshItem& it : items_) {
+        if (!GlDrawKey::ShowsThrough(it.key) || GlDrawKey::Transparent(it.key)) continue;
+        const MeshRenderer* mr = meshRenderers_[static_cast<size_t>(it.index)];
+        const float* m = glm::value_ptr(meshMatrices_[static_cast<size_t>(it.index)]);
+        instanceData_.insert(instanceData_.end(), m, m + 16);
+        PushColor(instanceData_, mr->occludedTint);
+        PushColor(instanceData_, Color{0, 0, 0, 0});
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), nullptr,
@@ -1020,16 +1075,25 @@ void GlRenderSystem::UseLit(GLuint texture, bool unlit) {
 
 // One instanced call per run of equal keys, switching blending, lighting and texture between runs.
 void GlRenderSystem::DrawMeshBatches() {
-    bool blending = false;
+    bool blending = false, veilsDrawn = false;
     GLuint boundTex = 0;
     for (size_t i = 0; i < items_.size();) {
         size_t j = i + 1;
         while (j < items_.size() && items_[j].key == items_[i].key) ++j;
         const uint64_t key = items_[i].key;
         const bool transparent = GlDrawKey::Transparent(key);
-        if (!transparent && Mergeable(*meshRenderers_[static_cast<size_t>(items_[i].index)]->mesh, j - i)) {
+        const bool showsThrough = !transparent && GlDrawKey::ShowsThrough(key);
+        if (!transparent && !showsThrough &&
+            Mergeable(*meshRenderers_[static_cast<size_t>(items_[i].index)]->mesh, j - i)) {
             i = j;
             continue;
+        }
+        if (showsThrough && !veilsDrawn) {
+            // Everything that can hide them is in the depth buffer now, and they are not yet.
+            DrawMerged(false, GlDrawKey::kMaxBucket);
+            DrawOccludedVeils(i);
+            veilsDrawn = true;
+            boundTex = 0;
         }
         // The merged small meshes of this size and smaller go first (all before the transparent ones).
         if (DrawMerged(false, transparent ? GlDrawKey::kMaxBucket : GlDrawKey::Bucket(key))) boundTex = 0;
@@ -1057,6 +1121,38 @@ void GlRenderSystem::DrawMeshBatches() {
         glDepthMask(GL_TRUE);
     }
     glBindVertexArray(0);
+}
+
+// A veil where something nearer hides the item: drawn before the items themselves, so they never veil
+// each other, flat and blended, and pulled a little toward the camera so that feet standing in the
+// ground do not veil the ground round them.
+void GlRenderSystem::DrawOccludedVeils(size_t first) {
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -256.0f);
+    UseLit(whiteTexture_, true);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    size_t veil = veilInstances_;
+    for (size_t i = first; i < items_.size() && !GlDrawKey::Transparent(items_[i].key);) {
+        size_t j = i + 1;
+        while (j < items_.size() && items_[j].key == items_[i].key) ++j;
+        const GpuMesh& g = meshes_[GlDrawKey::MeshSlot(items_[i].key) - 1];
+        glBindVertexArray(g.vao);
+        BindInstances(veil);
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(j - i));
+        CountDraw(Pass::Mesh, "veil", static_cast<int>(j - i),
+                  static_cast<long>(g.indexCount / 3) * static_cast<long>(j - i));
+        veil += j - i;
+        i = j;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 void GlRenderSystem::DrawQuads(const Camera& cam, const Mat4& viewProj) {

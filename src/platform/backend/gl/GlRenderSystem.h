@@ -110,7 +110,11 @@ private:
             pointCount, pointPos, pointColor, camPos, fog, fogColor;
     };
 
-    void DrawFrame(GlRenderTarget& target, float uiScale);
+    // The world into `target`; the UI over it unless `ui` is false.
+    void DrawFrame(GlRenderTarget& target, float uiScale, bool ui = true);
+    // The world at the render size, scaled up into the window's back buffer, and the UI over it at the
+    // window's own resolution so text stays sharp.
+    void DrawScaled(int width, int height, int renderWidth, int renderHeight, int samples);
     void CollectMeshRenderers();
     bool RenderShadowMap();
     void DrawCamera(const Camera& cam, float aspect);
@@ -121,6 +125,8 @@ private:
     // The lit program for a texture (the white one: plain colour), with the unlit flag set.
     void UseLit(GLuint texture, bool unlit);
     void DrawMeshBatches();
+    // The veils of the opaque items from `first` on that show through what hides them.
+    void DrawOccludedVeils(size_t first);
     bool EnsureShadowTarget(int size);
     static bool MakeDepthTarget(int size, GLuint& fbo, GLuint& tex);
     void FitShadowBox(const Camera& view, const Light& sun, float aspect);
@@ -156,6 +162,7 @@ private:
     uint32_t MeshSlot(const Mesh& mesh);
     GLuint TextureFor(const Texture* texture);
     void BindInstances(size_t firstInstance);
+    size_t veilInstances_ = 0;  // where the veils' instance data starts in the frame's instance buffer
 
     GlSurface& surface_;
     uint32_t epoch_;
@@ -163,6 +170,8 @@ private:
     GlRenderTarget window_;     // the window itself, drawn into straight when no pass needs the image
     bool windowDepth_ = false;  // the window has a depth buffer of its own
     bool lastDirect_ = false;   // the last frame went straight to the window
+    bool lastScaled_ = false;   // the last frame was drawn smaller and scaled up into the window
+    int lastRenderW_ = 0, lastRenderH_ = 0;
     // lit_[k]: bit 0 reads the main texture, bit 1 tests the shadow map (the frame's shadow state picks two).
     GlProgram lit_[4], shadow_, quad_, ui_, blur_, copy_;
     LitUniforms litU_[4]{};

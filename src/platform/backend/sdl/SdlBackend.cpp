@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -51,6 +52,7 @@ SDL_Surface* MakeIcon() {
 
 SdlBackend::~SdlBackend() {
     Application::SetResolutionHandler(nullptr);
+    Application::SetDisplay(0, 0);
     Application::SetVsyncHandler(nullptr);
     if (inputListener_ >= 0) SdlEventHub::RemoveListener(inputListener_);
     if (context_) SDL_GL_DeleteContext(context_);
@@ -214,24 +216,42 @@ void SdlBackend::Present() {
 }
 
 void SdlBackend::ApplyResolution(int width, int height, bool fullScreen) {
-    // Full screen keeps the desktop's mode (no mode switch on a desktop); windowed takes the size asked.
+    // Full screen keeps the desktop's mode (no mode switch on a desktop) and draws the game at the width
+    // asked, scaled up to fill the display; windowed takes the size asked.
     if (fullScreen) {
+        fullScreenWidth_ = width;
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
+        fullScreenWidth_ = 0;
         SDL_SetWindowFullscreen(window_, 0);
         SDL_SetWindowSize(window_, width, height);
     }
     UpdateScreen();
+    Log::Info("resolution %dx%d %s, drawn at %dx%d", width, height, fullScreen ? "full screen" : "windowed",
+              Application::ScreenWidth(), Application::ScreenHeight());
+}
+
+void SdlBackend::RenderSize(int& width, int& height) const {
+    DrawableSize(width, height);
+    const bool fs = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!fs || fullScreenWidth_ <= 0 || fullScreenWidth_ >= width || width <= 0 || height <= 0) return;
+    // The display's shape is kept whatever the shape asked: the picture fills the screen undistorted.
+    const long h = (static_cast<long>(fullScreenWidth_) * height + width / 2) / width;
+    width = fullScreenWidth_;
+    height = static_cast<int>(std::max(h, 1L));
 }
 
 void SdlBackend::UpdateScreen() {
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
+    RenderSize(w, h);
     const bool fs = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     if (w > 0 && h > 0) Application::SetScreen(w, h, fs);
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(std::max(SDL_GetWindowDisplayIndex(window_), 0), &mode) == 0)
+        Application::SetDisplay(mode.w, mode.h);
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    // Mouse positions arrive in window units; the game works in drawable pixels.
+    // Mouse positions arrive in window units; the game works in pixels of the size it draws at.
     if (input_ && ww > 0 && wh > 0)
         input_->SetPixelScale(static_cast<float>(w) / ww, static_cast<float>(h) / wh);
 }

@@ -27,6 +27,7 @@ public:
     bool SaveScreenshot(const std::string& path) override;
 
     void DrawableSize(int& width, int& height) const override;
+    void RenderSize(int& width, int& height) const override;
     void Present() override;
 
     // The renderer installed by InstallSystems (nullptr before).
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<SdlInputTranslator> input_;
     int inputListener_ = -1;
     bool vsync_ = false;
+    int fullScreenWidth_ = 0;  // the width asked for full screen (0: the display's own)
     uint64_t lastCounter_ = 0;
     uint64_t frameStart_ = 0;
 };

@@ -1,6 +1,7 @@
 // The GL renderer in a real window, where what it keeps from frame to frame must never show a stale
 // picture: a small mesh merged into world space on the CPU (kept while it stands still) and the shadow
-// map of the casters standing still (kept while they stand) follow what moves or changes colour.
+// map of the casters standing still (kept while they stand) follow what moves or changes colour. And a
+// mesh that shows through what hides it veils only what hides it.
 // Without a display the tests run themselves again under xvfb-run.
 #include <gtest/gtest.h>
 
@@ -204,6 +205,39 @@ TEST_F(GlRenderSystemTest, TheShadowOfACasterThatStoodStillFollowsItWhenItMoves)
     const long more = world_->GetSystem<RenderSystem>()->Stats().standingShadowRedraws - redraws;
     EXPECT_GE(more, 2);
     EXPECT_LE(more, 4);
+}
+
+// A green wall with two red boxes behind it, one asking to show through: its veil tints the wall where
+// it hides that box only. Two boxes that both show through, one in front of the other with nothing
+// else before them, are drawn as they are: neither veils the other.
+TEST_F(GlRenderSystemTest, AMeshThatShowsThroughVeilsOnlyWhatHidesIt) {
+    if (!InWindow()) {
+        if (skipped_) GTEST_SKIP() << "no display and no xvfb-run";
+        return;
+    }
+    const Color veil{0, 0, 1, 0.6f};
+    Open([&](World& w) {
+        Camera* cam = w.CreateObject("Camera")->AddComponent<Camera>();
+        cam->clearColor = Color{0, 0, 0, 1};
+        cam->transform().SetPosition({0, 0, -10});
+        Cube(w, {0, 0, 0}, {6, 4, 0.2f}, Color{0, 1, 0, 1}, true);
+        Cube(w, {-1.5f, 0, 3}, {1.5f, 1.5f, 1.5f}, Color{1, 0, 0, 1}, true)->occludedTint = veil;
+        Cube(w, {1.5f, 0, 3}, {1.5f, 1.5f, 1.5f}, Color{1, 0, 0, 1}, true);
+        Cube(w, {6, 0, -2}, {1.5f, 1.5f, 1.5f}, Color{1, 0, 0, 1}, true)->occludedTint = veil;
+        Cube(w, {6.5f, 0.5f, 0}, {1.5f, 1.5f, 1.5f}, Color{1, 0, 0, 1}, true)->occludedTint = veil;
+    });
+    Step(3);
+    // Green under 60 % blue: (0, 102, 153); red under it: (102, 0, 153).
+    const Blob veiled =
+        Shoot([](const unsigned char* p) { return p[0] < 40 && p[1] > 60 && p[1] < 150 && p[2] > 110; });
+    ASSERT_GT(veiled.pixels, 150) << "the box behind the wall does not show through";
+    EXPECT_LT(veiled.x, 160.0) << "the veil is not over the box that asked for it";
+    EXPECT_GT(veiled.x, 100.0);
+    EXPECT_EQ(Shoot([](const unsigned char* p) { return p[0] > 60 && p[1] < 40 && p[2] > 100; }).pixels, 0)
+        << "one box that shows through veils the other";
+    const Blob red = Shoot([](const unsigned char* p) { return Mostly(p, 0); });
+    EXPECT_GT(red.pixels, 300) << "the boxes in the open are not drawn as they are";
+    EXPECT_GT(red.x, 220.0) << "only the boxes in the open show red";
 }
 
 }  // namespace
