@@ -66,7 +66,9 @@ void PlayerMaker::SpawnHero(const Vec3& pos) {
 void PlayerMaker::ShowThroughCover(GameObject& root) {
     std::vector<MeshRenderer*> meshes;
     root.GetComponentsInChildren(meshes, true);
-    for (MeshRenderer* m : meshes) m->occludedTint = kCoverVeil;
+    // Unlit parts (the muzzle flash) are light, not body: they stay hidden.
+    for (MeshRenderer* m : meshes)
+        if (!m->material.unlit) m->occludedTint = kCoverVeil;
 }
 
 int PlayerMaker::SetGun(GameObject& player, GameObject& gun) const {

@@ -69,7 +69,7 @@ public:
     // SetGun without a maker: the scene-placed hero of a map opened directly.
     static int AttachGun(GameObject& player, GameObject& gun);
     // The hero and what it holds show through roofs, walls and crowds that hide them from the camera,
-    // as a pale veil: every mesh under `root`, also the ones switched off for now.
+    // as a pale veil: every lit mesh under `root`, also the ones switched off for now.
     static void ShowThroughCover(GameObject& root);
     static constexpr Color kCoverVeil{0.55f, 0.8f, 1.0f, 0.45f};
     // The ids SpawnHero really builds, after the fall-backs.
