@@ -387,15 +387,18 @@ void World::DeactivateComponent(Component& c) {
     c.activated_ = false;
     if (c.isBehaviour_) {
         auto& b = static_cast<Behaviour&>(c);
-        if (b.frameSlot_ >= 0) {
-            frameList_[static_cast<size_t>(b.frameSlot_)] = nullptr;
-            b.frameSlot_ = -1;
-            ++frameListHoles_;
-        }
+        LeaveFrameList(b);
         b.StopAllRoutines();
     }
     UnlistLive(c);
     c.OnDeactivate();
+}
+
+void World::LeaveFrameList(Behaviour& b) {
+    if (b.frameSlot_ < 0) return;
+    frameList_[static_cast<size_t>(b.frameSlot_)] = nullptr;
+    b.frameSlot_ = -1;
+    ++frameListHoles_;
 }
 
 void World::ForgetComponents(GameObject& o) {
@@ -403,14 +406,7 @@ void World::ForgetComponents(GameObject& o) {
         Component& c = *owned;
         if (!c.activated_) continue;
         c.activated_ = false;
-        if (c.isBehaviour_) {
-            auto& b = static_cast<Behaviour&>(c);
-            if (b.frameSlot_ >= 0) {
-                frameList_[static_cast<size_t>(b.frameSlot_)] = nullptr;
-                b.frameSlot_ = -1;
-                ++frameListHoles_;
-            }
-        }
+        if (c.isBehaviour_) LeaveFrameList(static_cast<Behaviour&>(c));
         UnlistLive(c);
     }
 }

@@ -143,6 +143,8 @@ private:
     void ApplyActivation(GameObject& o, bool active);
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
+    // Empties the behaviour's slot of the frame list (the hole is closed at the next compaction).
+    void LeaveFrameList(Behaviour& b);
     void ComponentAdded(Component& c);
     uint64_t LiveKey(const Component& c) const;
     void ListLive(Component& c);
