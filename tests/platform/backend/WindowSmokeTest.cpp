@@ -3,23 +3,17 @@
 // resolution below the display's is drawn smaller and scaled up to fill the screen.
 #include <gtest/gtest.h>
 
-#include "support/TestWorld.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "support/PngImage.h"
+#include "support/TestWorld.h"
 
 namespace dw {
 namespace {
@@ -51,14 +45,11 @@ std::vector<unsigned char> Screenshot(const std::string& dataDir, const std::str
                             "' --screenshot '" + shot + "'" +
                             (report.empty() ? "" : " --report '" + report + "'");
     EXPECT_EQ(Shell(cmd), 0) << cmd;
-    int w = 0, h = 0, n = 0;
-    unsigned char* px = stbi_load(shot.c_str(), &w, &h, &n, 3);
-    if (!px) return {};
-    EXPECT_EQ(w, 1280);
-    EXPECT_EQ(h, 720);
-    std::vector<unsigned char> rgb(px, px + static_cast<size_t>(w) * h * 3);
-    stbi_image_free(px);
-    return rgb;
+    test::RgbImage img = test::LoadPng(shot);
+    if (img.rgb.empty()) return {};
+    EXPECT_EQ(img.width, 1280);
+    EXPECT_EQ(img.height, 720);
+    return std::move(img.rgb);
 }
 
 TEST(WindowSmokeTest, StreetDemoRendersSkyGroundAndManyColours) {

@@ -4,15 +4,6 @@
 // mesh that shows through what hides it veils only what hides it.
 // Without a display the tests run themselves again under xvfb-run.
 #include <gtest/gtest.h>
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -29,6 +20,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
+#include "support/PngImage.h"
 #include "support/TestWorld.h"
 
 namespace dw {
@@ -89,17 +81,14 @@ protected:
         const std::string path = dir_.path() + "/shot" + std::to_string(shots_++) + ".png";
         EXPECT_TRUE(world_->GetSystem<RenderSystem>()->RequestScreenshot(path, 1));
         Step(1);
-        int w = 0, h = 0, n = 0;
-        unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 3);
+        const test::RgbImage img = test::LoadPng(path);
         Blob b;
-        if (!px) return b;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (match(px + (static_cast<size_t>(y) * w + x) * 3)) {
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (match(img.rgb.data() + (static_cast<size_t>(y) * img.width + x) * 3)) {
                     ++b.pixels;
                     b.x += x;
                 }
-        stbi_image_free(px);
         if (b.pixels) b.x /= b.pixels;
         return b;
     }
