@@ -378,10 +378,21 @@ void GlRenderSystem::CountDraw(Pass pass, const char* what, int instances, long 
     }
     if (pass == Pass::Shadow || pass == Pass::Mesh) stats_.instances += instances;
     stats_.triangles += triangles;
+    if (pass != Pass::Ui && pass != Pass::Post) FeedRasteriser(triangles);
     if (tracePath_.empty() || trace_.size() >= trace_.capacity()) return;
     DrawRecord r{pass, {}, instances, triangles};
     std::snprintf(r.what, sizeof r.what, "%s", what ? what : "");
     trace_.push_back(r);
+}
+
+void GlRenderSystem::FeedRasteriser(long triangles) {
+    // Every world draw at the cap is a few hundred triangles or more: one flush per batch there, while
+    // a run of small draws (a menu's props) shares one.
+    constexpr long kFeedTriangles = 256;
+    unflushedTriangles_ += triangles;
+    if (unflushedTriangles_ < kFeedTriangles) return;
+    glFlush();
+    unflushedTriangles_ = 0;
 }
 
 void GlRenderSystem::WriteTrace() const {
@@ -566,7 +577,12 @@ bool GlRenderSystem::DrawMerged(bool shadowPass, uint32_t maxBucket) {
 
 // ---- the frame ----------------------------------------------------------------------------------
 
+// The frame is drawn and flushed at the end of Render and swapped at the start of the next: the swap
+// waits for the rasteriser, and on a software one that wait now overlaps the game's own work of the
+// next frame instead of stalling it (about a tenth off the frame at the cap on llvmpipe). What the
+// window shows is unchanged: the swap still comes before the next frame draws anything.
 void GlRenderSystem::Render() {
+    PresentPending();
     DrainReleased();
     int w = 0, h = 0;
     surface_.DrawableSize(w, h);
@@ -582,7 +598,7 @@ void GlRenderSystem::Render() {
     if (!scaled && samples == 0 && !NeedsOffscreen()) {
         window_.WrapWindow(w, h);
         DrawFrame(window_, 1.0f);
-        surface_.Present();
+        EndFrame();
         lastDirect_ = true;
         lastScaled_ = false;
         hasFrame_ = true;
@@ -622,11 +638,8 @@ void GlRenderSystem::Render() {
     }
     screenshots_.clear();
 
-    if (scaled) {
-        surface_.Present();
-    } else {
-        Present(target_);
-    }
+    if (!scaled) CopyToWindow(target_);
+    EndFrame();
     lastDirect_ = false;
     lastScaled_ = scaled;
     lastRenderW_ = rw;
@@ -727,6 +740,8 @@ void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale, bool ui) {
             Blur(target, std::clamp(blur->iterations, 1, 8), blur->radius * uiScale);
     }
     if (!ui) return;
+    glFlush();
+    unflushedTriangles_ = 0;
     target.BindResolved();
     DrawUi(target, uiScale);
 }
@@ -889,6 +904,9 @@ void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, flo
     DrawShadowItems();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
+    // The map is shaded while the main pass is gathered and sorted.
+    glFlush();
+    unflushedTriangles_ = 0;
 }
 
 void GlRenderSystem::DrawShadowItems() {
@@ -1396,13 +1414,24 @@ void GlRenderSystem::DrawUi(const GlRenderTarget& target, float scale) {
     glBindVertexArray(0);
 }
 
-void GlRenderSystem::Present(const GlRenderTarget& target) {
+void GlRenderSystem::CopyToWindow(const GlRenderTarget& target) {
     int w = 0, h = 0;
     surface_.DrawableSize(w, h);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.ResolvedFbo());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, target.Width(), target.Height(), 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderSystem::EndFrame() {
+    glFlush();
+    unflushedTriangles_ = 0;
+    presentPending_ = true;
+}
+
+void GlRenderSystem::PresentPending() {
+    if (!presentPending_) return;
+    presentPending_ = false;
     surface_.Present();
 }
 

@@ -36,7 +36,7 @@ public:
     void Render() override;
     bool RequestScreenshot(const std::string& path, int superSize) override;
     bool DrawsFrames() const override { return true; }
-    // A PNG of the last presented frame.
+    // A PNG of the last drawn frame.
     bool SaveLastFrame(const std::string& path);
 
 private:
@@ -139,11 +139,18 @@ private:
     void DrawUi(const GlRenderTarget& target, float uiScale);
     void BuildUiRuns(const std::vector<UiQuad>& quads, const GlRenderTarget& target, float uiScale);
     void Blur(GlRenderTarget& target, int iterations, float radius);
-    void Present(const GlRenderTarget& target);
+    void CopyToWindow(const GlRenderTarget& target);
     bool NeedsOffscreen() const;
     void DrainReleased();
-    // Counts one draw call of `pass` in the frame's figures (and the trace when one is kept).
+    // Counts one draw call of `pass` in the frame's figures (and the trace when one is kept), and hands
+    // the world's draws to the rasteriser in pieces (see FeedRasteriser).
     void CountDraw(Pass pass, const char* what, int instances, long triangles);
+    // Flushes once enough triangles are queued: a software rasteriser shades only what was flushed to
+    // it, so its threads shade one piece while this thread bins the next.
+    void FeedRasteriser(long triangles);
+    // Flushes the frame and leaves its swap to the start of the next Render (see there).
+    void EndFrame();
+    void PresentPending();
     void WriteTrace() const;
 
     // True for a run of `instances` of `mesh` cheaper merged into world space than instanced.
@@ -235,6 +242,8 @@ private:
     std::vector<ScreenshotRequest> screenshots_;
     std::vector<uint8_t> pixels_;
     bool hasFrame_ = false;
+    bool presentPending_ = false;  // the last frame is drawn and flushed but not swapped yet
+    long unflushedTriangles_ = 0;  // queued since the last flush
     // DEADWAVE_DRAW_TRACE=FILE: the draw calls of the last frame are written there on shutdown.
     std::string tracePath_;
     std::vector<DrawRecord> trace_;
