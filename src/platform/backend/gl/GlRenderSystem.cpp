@@ -386,8 +386,8 @@ void GlRenderSystem::CountDraw(Pass pass, const char* what, int instances, long 
 }
 
 void GlRenderSystem::FeedRasteriser(long triangles) {
-    // Every world draw at the cap is a few hundred triangles or more: one flush per batch there, while
-    // a run of small draws (a menu's props) shares one.
+    // The big batches (the crowd, the merged scenery) get a flush each; small draws (a gun, the hero's
+    // veils) share one, so a flush never carries too little work to be worth it.
     constexpr long kFeedTriangles = 256;
     unflushedTriangles_ += triangles;
     if (unflushedTriangles_ < kFeedTriangles) return;
