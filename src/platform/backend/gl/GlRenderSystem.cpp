@@ -390,7 +390,10 @@ void GlRenderSystem::FeedRasteriser(long triangles) {
     // veils) share one, so a flush never carries too little work to be worth it.
     constexpr long kFeedTriangles = 256;
     unflushedTriangles_ += triangles;
-    if (unflushedTriangles_ < kFeedTriangles) return;
+    if (unflushedTriangles_ >= kFeedTriangles) Flush();
+}
+
+void GlRenderSystem::Flush() {
     glFlush();
     unflushedTriangles_ = 0;
 }
@@ -740,8 +743,7 @@ void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale, bool ui) {
             Blur(target, std::clamp(blur->iterations, 1, 8), blur->radius * uiScale);
     }
     if (!ui) return;
-    glFlush();
-    unflushedTriangles_ = 0;
+    Flush();
     target.BindResolved();
     DrawUi(target, uiScale);
 }
@@ -905,8 +907,7 @@ void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, flo
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
     // The map is shaded while the main pass is gathered and sorted.
-    glFlush();
-    unflushedTriangles_ = 0;
+    Flush();
 }
 
 void GlRenderSystem::DrawShadowItems() {
@@ -1424,8 +1425,7 @@ void GlRenderSystem::CopyToWindow(const GlRenderTarget& target) {
 }
 
 void GlRenderSystem::EndFrame() {
-    glFlush();
-    unflushedTriangles_ = 0;
+    Flush();
     presentPending_ = true;
 }
 

@@ -148,6 +148,7 @@ private:
     // Flushes once enough triangles are queued: a software rasteriser shades only what was flushed to
     // it, so its threads shade one piece while this thread bins the next.
     void FeedRasteriser(long triangles);
+    void Flush();
     // Flushes the frame and leaves its swap to the start of the next Render (see there).
     void EndFrame();
     void PresentPending();
