@@ -111,9 +111,10 @@ GlRenderSystem::~GlRenderSystem() {
     }
     for (GLuint t : textures_)
         if (t) glDeleteTextures(1, &t);
-    GLuint own[] = {whiteTexture_, dotTexture_, shadowTex_, standingTex_};
-    glDeleteTextures(4, own);
-    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    GLuint own[] = {whiteTexture_, dotTexture_, shadowMaps_[0].tex, shadowMaps_[1].tex, standingTex_};
+    glDeleteTextures(5, own);
+    for (const ShadowMap& m : shadowMaps_)
+        if (m.fbo) glDeleteFramebuffers(1, &m.fbo);
     if (standingFbo_) glDeleteFramebuffers(1, &standingFbo_);
     GLuint bufs[] = {instanceVbo_, quadVbo_, quadIbo_, uiVbo_, mergedVbo_, mergedIbo_};
     glDeleteBuffers(6, bufs);
@@ -513,9 +514,11 @@ bool GlRenderSystem::BuildMerged(bool shadowPass) {
         const MeshRenderer* mr = meshRenderers_[static_cast<size_t>(items_[i].index)];
         if ((shadowPass || (!GlDrawKey::Transparent(key) && !GlDrawKey::ShowsThrough(key))) &&
             Mergeable(*mr->mesh, j - i)) {
-            const uint64_t group =
-                shadowPass ? 0
-                           : (static_cast<uint64_t>(GlDrawKey::Texture(key)) << 1) | GlDrawKey::Unlit(key);
+            // The main pass draws them by size with the instanced batches (see DrawMerged).
+            const uint64_t group = shadowPass ? 0
+                                              : (static_cast<uint64_t>(GlDrawKey::Bucket(key)) << 40) |
+                                                    (static_cast<uint64_t>(GlDrawKey::Texture(key)) << 1) |
+                                                    GlDrawKey::Unlit(key);
             mergedRuns_.push_back({group, i, j});
         }
         i = j;
@@ -798,8 +801,11 @@ bool GlRenderSystem::EnsureShadowTarget(int size) {
     if (size == shadowSize_) return true;
     standingValid_ = false;
     heldBoxValid_ = false;
-    if (!MakeDepthTarget(size, shadowFbo_, shadowTex_) || !MakeDepthTarget(size, standingFbo_, standingTex_))
-        return false;
+    for (ShadowMap& m : shadowMaps_) {
+        if (!MakeDepthTarget(size, m.fbo, m.tex)) return false;
+        m.whole = true;
+    }
+    if (!MakeDepthTarget(size, standingFbo_, standingTex_)) return false;
     shadowSize_ = size;
     return true;
 }
@@ -854,8 +860,8 @@ bool GlRenderSystem::Standing(const MeshRenderer& mr, const Mat4& m) {
     return false;
 }
 
-// Depth of the casters whose shadow can fall into the view: the standing ones' map copied in, the
-// moving ones drawn over it, one instanced call per mesh.
+// Depth of the casters whose shadow can fall into the view: the standing ones' map restored under
+// them, the moving ones drawn over it, one instanced call per mesh.
 void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, float aspect) {
     const Vec3 dir = glm::normalize(sun.transform().Forward());
     // Standing casters anywhere in the held box (the view moves inside it); moving ones only where
@@ -896,18 +902,56 @@ void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, flo
         standingValid_ = true;
         standingSignature_ = signature;
         ++stats_.standingShadowRedraws;
+        for (ShadowMap& m : shadowMaps_) m.whole = true;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, standingFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
-    glBlitFramebuffer(0, 0, shadowSize_, shadowSize_, 0, 0, shadowSize_, shadowSize_, GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    shadowTurn_ ^= 1;
+    ShadowMap& map = shadowMaps_[shadowTurn_];
+    shadowTex_ = map.tex;
+    // The standing map under the moving casters: all of it after a redraw, else only where this map's
+    // moving casters were drawn two frames ago (everywhere else it still holds the standing depth).
+    if (map.whole) map.x0 = map.y0 = 0, map.x1 = map.y1 = shadowSize_;
+    if (map.x1 > map.x0 && map.y1 > map.y0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, standingFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map.fbo);
+        glBlitFramebuffer(map.x0, map.y0, map.x1, map.y1, map.x0, map.y0, map.x1, map.y1, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    map.whole = false;
+    MovingRect(map);
+    glBindFramebuffer(GL_FRAMEBUFFER, map.fbo);
     items_.swap(movingItems_);
     DrawShadowItems();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
     // The map is shaded while the main pass is gathered and sorted.
     Flush();
+}
+
+// The texels the moving casters can cover, from their boxes in the light's orthographic view (an affine
+// map, so a box's image is its centre's image grown by the absolute matrix times its half sizes), with a
+// texel to spare for the polygon offset and the edge rules.
+void GlRenderSystem::MovingRect(ShadowMap& map) const {
+    float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
+    const Mat4& m = lightViewProj_;
+    for (const MeshItem& it : movingItems_) {
+        const Bounds& b = meshBounds_[static_cast<size_t>(it.index)];
+        for (int a = 0; a < 2; ++a) {
+            const float c = m[0][a] * b.center.x + m[1][a] * b.center.y + m[2][a] * b.center.z + m[3][a];
+            const float r = std::abs(m[0][a]) * b.extents.x + std::abs(m[1][a]) * b.extents.y +
+                            std::abs(m[2][a]) * b.extents.z;
+            lo[a] = std::min(lo[a], c - r);
+            hi[a] = std::max(hi[a], c + r);
+        }
+    }
+    const auto texel = [&](float ndc, float grow) {
+        const float t = std::floor((ndc * 0.5f + 0.5f) * static_cast<float>(shadowSize_) + grow);
+        return static_cast<int>(std::clamp(t, 0.0f, static_cast<float>(shadowSize_)));
+    };
+    map.x0 = texel(lo[0], -2.0f);
+    map.y0 = texel(lo[1], -2.0f);
+    map.x1 = texel(hi[0], 3.0f);
+    map.y1 = texel(hi[1], 3.0f);
+    if (map.x1 <= map.x0 || map.y1 <= map.y0) map.x0 = map.y0 = map.x1 = map.y1 = 0;
 }
 
 void GlRenderSystem::DrawShadowItems() {

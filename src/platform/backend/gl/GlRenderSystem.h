@@ -53,6 +53,14 @@ private:
         int instances;
         long triangles;
     };
+    // Two shadow maps, drawn in turn: the frame still being shaded reads the one drawn before, so the
+    // next frame's writes into the other need not wait for that shading to finish. Each keeps the texel
+    // rectangle its moving casters covered; only that part is restored from the standing map.
+    struct ShadowMap {
+        GLuint fbo = 0, tex = 0;
+        bool whole = true;                   // restore all of it (the standing map was drawn again)
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the moving casters' rectangle, [x0, x1) x [y0, y1)
+    };
     struct MeshItem {
         uint64_t key;  // GlDrawKey in the main pass, the mesh slot in the shadow pass
         int index;     // into meshRenderers_
@@ -135,6 +143,8 @@ private:
     bool Standing(const MeshRenderer& mr, const Mat4& m);
     // Depth of items_ (shadow pass keys) with the shadow program: merged and instanced draws.
     void DrawShadowItems();
+    // The texel rectangle the moving casters (movingItems_) can cover in the light's view.
+    void MovingRect(ShadowMap& map) const;
     void DrawQuads(const Camera& cam, const Mat4& viewProj);
     void DrawUi(const GlRenderTarget& target, float uiScale);
     void BuildUiRuns(const std::vector<UiQuad>& quads, const GlRenderTarget& target, float uiScale);
@@ -213,9 +223,12 @@ private:
     std::vector<float> shapeVerts_;
     std::vector<uint32_t> shapeIndices_;
 
-    GLuint shadowFbo_ = 0, shadowTex_ = 0;
+    // Two shadow maps, drawn in turn (see ShadowMap).
+    ShadowMap shadowMaps_[2];
+    int shadowTurn_ = 0;
+    GLuint shadowTex_ = 0;  // this frame's map, for the lit pass
     // The depth of the casters standing still, drawn again only when the held box or that set changes,
-    // and copied into the shadow map under the moving casters every frame.
+    // and copied into a shadow map (all of it after a redraw, else where moving casters were).
     GLuint standingFbo_ = 0, standingTex_ = 0;
     bool standingValid_ = false;
     uint64_t standingSignature_ = 0;

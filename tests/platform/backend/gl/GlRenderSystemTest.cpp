@@ -32,6 +32,8 @@ struct Blob {
     double x = 0;
 };
 
+MeshRenderer* Cube(World& w, const Vec3& at, const Vec3& size, const Color& c, bool unlit);
+
 class GlRenderSystemTest : public ::testing::Test {
 protected:
     // False when the test already ran in a child under xvfb-run (its result recorded here).
@@ -97,6 +99,28 @@ protected:
         return p[c] > 150 && p[c] > p[(c + 1) % 3] + 80 && p[c] > p[(c + 2) % 3] + 80;
     }
 
+    // A box on a lit floor under a low sun: its shadow is the floor's only dark patch.
+    MeshRenderer* OpenShadowScene() {
+        RenderSettings::ambientLight = Color{0.05f, 0.05f, 0.05f, 1};
+        RenderSettings::fog = false;
+        MeshRenderer* box = nullptr;
+        Open([&](World& w) {
+            Camera* cam = w.CreateObject("Camera")->AddComponent<Camera>();
+            cam->clearColor = Color{0, 0, 1, 1};
+            cam->transform().SetPosition({0, 14, -14});
+            cam->transform().SetEulerAngles({45, 0, 0});
+            GameObject* sunObj = w.CreateObject("Sun");
+            sunObj->transform().SetEulerAngles({50, 160, 0});
+            Light* sun = sunObj->AddComponent<Light>();
+            sun->type = LightType::Directional;
+            sun->shadows = LightShadows::Hard;
+            Cube(w, {0, -0.1f, 0}, {40, 0.2f, 40}, Color{0.8f, 0.8f, 0.8f, 1}, false);
+            box = Cube(w, {-4, 1, 0}, {2, 2, 2}, Color{1, 0, 0, 1}, true);
+        });
+        return box;
+    }
+    static bool Dark(const unsigned char* p) { return p[0] < 40 && p[1] < 40 && p[2] < 40; }
+
     void TearDown() override {
         world_.reset();
         backend_.reset();
@@ -159,41 +183,55 @@ TEST_F(GlRenderSystemTest, TheShadowOfACasterThatStoodStillFollowsItWhenItMoves)
         if (skipped_) GTEST_SKIP() << "no display and no xvfb-run";
         return;
     }
-    RenderSettings::ambientLight = Color{0.05f, 0.05f, 0.05f, 1};
-    RenderSettings::fog = false;
-    MeshRenderer* box = nullptr;
-    Open([&](World& w) {
-        Camera* cam = w.CreateObject("Camera")->AddComponent<Camera>();
-        cam->clearColor = Color{0, 0, 1, 1};
-        cam->transform().SetPosition({0, 14, -14});
-        cam->transform().SetEulerAngles({45, 0, 0});
-        GameObject* sunObj = w.CreateObject("Sun");
-        sunObj->transform().SetEulerAngles({50, 160, 0});
-        Light* sun = sunObj->AddComponent<Light>();
-        sun->type = LightType::Directional;
-        sun->shadows = LightShadows::Hard;
-        Cube(w, {0, -0.1f, 0}, {40, 0.2f, 40}, Color{0.8f, 0.8f, 0.8f, 1}, false);
-        box = Cube(w, {-4, 1, 0}, {2, 2, 2}, Color{1, 0, 0, 1}, true);
-    });
-    const auto dark = [](const unsigned char* p) { return p[0] < 40 && p[1] < 40 && p[2] < 40; };
+    MeshRenderer* box = OpenShadowScene();
     Step(60);
-    const Blob standing = Shoot(dark);
+    const Blob standing = Shoot(Dark);
     ASSERT_GT(standing.pixels, 100) << "no shadow on the floor";
     const long redraws = world_->GetSystem<RenderSystem>()->Stats().standingShadowRedraws;
 
     box->transform().SetPosition({4, 1, 0});
-    const Blob moved = Shoot(dark);
+    const Blob moved = Shoot(Dark);
     EXPECT_GT(moved.x - standing.x, 40.0) << "the shadow stayed where the box stood";
     EXPECT_NEAR(moved.pixels, standing.pixels, standing.pixels / 4);
 
     Step(60);
-    const Blob again = Shoot(dark);
+    const Blob again = Shoot(Dark);
     EXPECT_NEAR(again.x, moved.x, 3.0);
     EXPECT_NEAR(again.pixels, moved.pixels, moved.pixels / 10);
     // The kept map was drawn again when the box left it and when it stood again, not every frame.
     const long more = world_->GetSystem<RenderSystem>()->Stats().standingShadowRedraws - redraws;
     EXPECT_GE(more, 2);
     EXPECT_LE(more, 4);
+}
+
+// A box that never stands still sweeps across the floor: only where it is now is in shadow, in
+// whichever of the renderer's shadow maps the frame draws into, with no trail of where it was.
+TEST_F(GlRenderSystemTest, AMovingCasterLeavesNoShadowWhereItWas) {
+    if (!InWindow()) {
+        if (skipped_) GTEST_SKIP() << "no display and no xvfb-run";
+        return;
+    }
+    MeshRenderer* box = OpenShadowScene();
+    Step(60);
+    const Blob start = Shoot(Dark);
+    ASSERT_GT(start.pixels, 100) << "no shadow on the floor";
+    for (int frames : {32, 33}) {  // both shadow maps, whichever comes first
+        for (int i = 1; i <= frames; ++i) {
+            box->transform().SetPosition({-4.0f + 8.0f * static_cast<float>(i) / frames, 1, 0});
+            Step(1);
+        }
+        const Blob end = Shoot(Dark);
+        EXPECT_GT(end.x - start.x, 40.0) << "the shadow is not under the box";
+        EXPECT_NEAR(end.pixels, start.pixels, start.pixels / 4) << "the box left shadow behind it";
+        // Back to the start, moving every frame.
+        for (int i = 1; i <= frames; ++i) {
+            box->transform().SetPosition({4.0f - 8.0f * static_cast<float>(i) / frames, 1, 0});
+            Step(1);
+        }
+        const Blob back = Shoot(Dark);
+        EXPECT_NEAR(back.x, start.x, 4.0) << "the shadow is not under the box";
+        EXPECT_NEAR(back.pixels, start.pixels, start.pixels / 4) << "the box left shadow behind it";
+    }
 }
 
 // A green wall with two red boxes behind it, one asking to show through: its veil tints the wall where
