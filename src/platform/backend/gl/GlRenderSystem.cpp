@@ -775,7 +775,9 @@ bool GlRenderSystem::MakeDepthTarget(int size, GLuint& fbo, GLuint& tex) {
     if (!fbo) glGenFramebuffers(1, &fbo);
     glGenTextures(1, &tex);
     glBindTexture(GL_TEXTURE_2D, tex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+    // 16 bits: ample for the light's box (depth steps of millimetres against a bias of centimetres), and
+    // half the bytes to copy and test of a 24-bit map; a few per cent off the frame on a software rasteriser.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
                  nullptr);
     // Linear filtering of a comparison texture blends the four nearest depth tests (2 x 2 PCF).
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
