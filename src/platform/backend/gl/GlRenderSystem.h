@@ -180,6 +180,7 @@ private:
     uint32_t MeshSlot(const Mesh& mesh);
     GLuint TextureFor(const Texture* texture);
     void BindInstances(size_t firstInstance);
+    void DrawInstanced(Pass pass, const GpuMesh& g, size_t first, size_t count);
     size_t veilInstances_ = 0;  // where the veils' instance data starts in the frame's instance buffer
 
     GlSurface& surface_;
