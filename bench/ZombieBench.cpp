@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/render/RenderSystem.h"
 
 namespace dw {
 namespace {
@@ -45,6 +46,11 @@ void Report(benchmark::State& state, const CapScene& s) {
     state.counters["alive"] = s.AliveNow();
     state.counters["corpses"] = s.CorpsesNow();
     state.counters["bodies"] = static_cast<double>(PhysicsSystem::Of(s.w)->BodyCount());
+    // How much of the scene the visibility pass tests, and how much of it the camera sees.
+    if (const RenderSystem* r = s.w.GetSystem<RenderSystem>()) {
+        state.counters["renderers"] = r->Stats().renderers;
+        state.counters["visible_renderers"] = r->Stats().visibleRenderers;
+    }
 }
 
 void BM_ZombieFrame_Cap40Chasing20Corpses(benchmark::State& state) {
