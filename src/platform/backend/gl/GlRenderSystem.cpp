@@ -605,15 +605,26 @@ bool GlRenderSystem::DrawMerged(bool shadowPass, uint32_t maxBucket) {
 // next frame instead of stalling it (about a tenth off the frame at the cap on llvmpipe). What the
 // window shows is unchanged: the swap still comes before the next frame draws anything.
 void GlRenderSystem::Render() {
-    PresentPending();
     DrainReleased();
     int w = 0, h = 0;
     surface_.DrawableSize(w, h);
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0) {
+        PresentPending();
+        return;
+    }
     int rw = w, rh = h;
     surface_.RenderSize(rw, rh);
     if (rw <= 0 || rh <= 0 || rw > w || rh > h) rw = w, rh = h;
     const bool scaled = rw != w || rh != h;
+    // The frame's CPU work first, while the rasteriser still shades the frame before (the swap waits
+    // for it): then the draws stream out without a gap in its work (about a tenth off the cap frame on
+    // llvmpipe). The frame's first draw call consumes it; an early return below drops it.
+    PrepareFrame(static_cast<float>(rw) / static_cast<float>(rh));
+    struct Drop {
+        bool& prepared;
+        ~Drop() { prepared = false; }
+    } drop{prepared_};
+    PresentPending();
     int samples = QualitySettings::antiAliasing >= 2 ? std::min(2, maxSamples_) : 0;
     if (samples < 2) samples = 0;
     // Without anti-aliasing, blur, scaling or a screenshot the offscreen image and its copy to the
@@ -738,8 +749,11 @@ void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale, bool ui) {
     stats_.meshDrawCalls = stats_.quadDrawCalls = stats_.uiDrawCalls = stats_.postDrawCalls = 0;
     stats_.triangles = 0;
     trace_.clear();
-    CollectMeshRenderers();
-    shadowsOn_ = RenderShadowMap();
+    const float aspect =
+        static_cast<float>(target.Width()) / static_cast<float>(std::max(target.Height(), 1));
+    if (!prepared_) PrepareFrame(aspect);
+    prepared_ = false;
+    shadowsOn_ = shadowPlanned_ && RenderShadowMap();
 
     target.BindScene();
     glEnable(GL_DEPTH_TEST);
@@ -752,9 +766,7 @@ void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale, bool ui) {
         glClearColor(0.05f, 0.05f, 0.06f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    const float aspect =
-        static_cast<float>(target.Width()) / static_cast<float>(std::max(target.Height(), 1));
-    for (const Camera* cam : Cameras()) DrawCamera(*cam, aspect);
+    for (size_t i = 0; i < Cameras().size(); ++i) DrawCamera(*Cameras()[i], aspect, cameraItems_[i]);
     target.Resolve();
 
     if (const Camera* main = Camera::Main()) {
@@ -768,7 +780,20 @@ void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale, bool ui) {
     DrawUi(target, uiScale);
 }
 
-bool GlRenderSystem::RenderShadowMap() {
+// What a frame draws, found without drawing: the renderers' matrices and bounds, the shadow casters
+// sorted into standing and moving, and each camera's mesh items in draw order.
+void GlRenderSystem::PrepareFrame(float aspect) {
+    CollectMeshRenderers();
+    shadowPlanned_ = PlanShadowMap();
+    if (cameraItems_.size() < Cameras().size()) cameraItems_.resize(Cameras().size());
+    for (size_t i = 0; i < Cameras().size(); ++i) {
+        const Camera& cam = *Cameras()[i];
+        GatherMeshItems(cam, cam.ProjectionMatrix(aspect) * cam.ViewMatrix(), cameraItems_[i]);
+    }
+    prepared_ = true;
+}
+
+bool GlRenderSystem::PlanShadowMap() {
     const Light* sun = Sun();
     if (!QualitySettings::shadows || !sun || sun->shadows != LightShadows::Hard || sun->intensity <= 0.0f)
         return false;
@@ -782,7 +807,7 @@ bool GlRenderSystem::RenderShadowMap() {
     surface_.RenderSize(sw, sh);
     const float aspect = static_cast<float>(std::max(sw, 1)) / static_cast<float>(std::max(sh, 1));
     FitShadowBox(*view, *sun, aspect);
-    DrawShadowCasters(*view, *sun, aspect);
+    SortShadowCasters(*view, *sun, aspect);
     return true;
 }
 
@@ -879,15 +904,14 @@ bool GlRenderSystem::Standing(const MeshRenderer& mr, const Mat4& m) {
     return false;
 }
 
-// Depth of the casters whose shadow can fall into the view: the standing ones' map restored under
-// them, the moving ones drawn over it, one instanced call per mesh.
-void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, float aspect) {
+// The casters whose shadow can fall into the view, standing (standingItems_) or moving (movingItems_).
+void GlRenderSystem::SortShadowCasters(const Camera& view, const Light& sun, float aspect) {
     const Vec3 dir = glm::normalize(sun.transform().Forward());
     // Standing casters anywhere in the held box (the view moves inside it); moving ones only where
     // their shadow can reach the view: much of the street lies behind or beside the camera.
     const Frustum frustum(lightViewProj_);
     const Frustum viewFrustum(view.ProjectionMatrix(aspect) * view.ViewMatrix());
-    items_.clear();
+    standingItems_.clear();
     movingItems_.clear();
     uint64_t signature = 0;
     for (size_t i = 0; i < meshRenderers_.size(); ++i) {
@@ -895,7 +919,7 @@ void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, flo
         if (!mr->castShadows || mr->material.transparent || !frustum.Intersects(meshBounds_[i])) continue;
         const MeshItem item{MeshSlot(*mr->mesh), static_cast<int>(i)};
         if (Standing(*mr, meshMatrices_[i])) {
-            items_.push_back(item);
+            standingItems_.push_back(item);
             // The set by its members, in any order.
             signature +=
                 (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(mr)) | 1u) * 0x9E3779B97F4A7C15ull;
@@ -903,8 +927,12 @@ void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, flo
             movingItems_.push_back(item);
         }
     }
-    signature ^= items_.size();
+    standingSignature_ = signature ^ standingItems_.size();
+}
 
+// Depth of the casters SortShadowCasters found: the standing ones' map restored under them (drawn
+// again when that set changed), the moving ones drawn over it, one instanced call per mesh.
+bool GlRenderSystem::RenderShadowMap() {
     glViewport(0, 0, shadowSize_, shadowSize_);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -914,12 +942,14 @@ void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, flo
     glPolygonOffset(2.0f, 4.0f);
     shadow_.Use();
     glUniformMatrix4fv(shadowVp_, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
-    if (!standingValid_ || signature != standingSignature_) {
+    if (!standingValid_ || standingSignature_ != drawnSignature_) {
         glBindFramebuffer(GL_FRAMEBUFFER, standingFbo_);
         glClear(GL_DEPTH_BUFFER_BIT);
+        items_.swap(standingItems_);
         DrawShadowItems();
+        items_.swap(standingItems_);
         standingValid_ = true;
-        standingSignature_ = signature;
+        drawnSignature_ = standingSignature_;
         ++stats_.standingShadowRedraws;
         for (ShadowMap& m : shadowMaps_) m.whole = true;
     }
@@ -942,8 +972,9 @@ void GlRenderSystem::DrawShadowCasters(const Camera& view, const Light& sun, flo
     DrawShadowItems();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
-    // The map is shaded while the main pass is gathered and sorted.
+    // The map is shaded while the main pass's instances and merged meshes are built.
     Flush();
+    return true;
 }
 
 // The texels the moving casters can cover, from their boxes in the light's orthographic view (an affine
@@ -1001,7 +1032,7 @@ void GlRenderSystem::DrawShadowItems() {
     }
 }
 
-void GlRenderSystem::DrawCamera(const Camera& cam, float aspect) {
+void GlRenderSystem::DrawCamera(const Camera& cam, float aspect, std::vector<MeshItem>& items) {
     GLbitfield clear = GL_DEPTH_BUFFER_BIT;
     if (cam.clearColorBuffer) {
         glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, 1.0f);
@@ -1010,12 +1041,12 @@ void GlRenderSystem::DrawCamera(const Camera& cam, float aspect) {
     glDepthMask(GL_TRUE);
     glClear(clear);
     const Mat4 viewProj = cam.ProjectionMatrix(aspect) * cam.ViewMatrix();
-    DrawMeshes(cam, viewProj);
+    DrawMeshes(cam, viewProj, items);
     DrawQuads(cam, viewProj);
 }
 
-void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
-    GatherMeshItems(cam, viewProj);
+void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj, std::vector<MeshItem>& items) {
+    items_.swap(items);
     if (items_.empty()) return;
     UploadMeshInstances();
     BuildMerged(false);
@@ -1024,9 +1055,9 @@ void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj) {
 }
 
 // The instances the camera sees, sorted by draw key.
-void GlRenderSystem::GatherMeshItems(const Camera& cam, const Mat4& viewProj) {
+void GlRenderSystem::GatherMeshItems(const Camera& cam, const Mat4& viewProj, std::vector<MeshItem>& items) {
     const Frustum frustum(viewProj);
-    items_.clear();
+    items.clear();
     for (size_t i = 0; i < meshRenderers_.size(); ++i) {
         const MeshRenderer* mr = meshRenderers_[i];
         if (!LayerSeen(cam, mr->gameObject()) || !frustum.Intersects(meshBounds_[i])) continue;
@@ -1037,16 +1068,15 @@ void GlRenderSystem::GatherMeshItems(const Camera& cam, const Mat4& viewProj) {
         const auto bucket = static_cast<uint32_t>(std::clamp(static_cast<int>(std::log2(size * 4.0f + 1.0f)),
                                                              0, static_cast<int>(GlDrawKey::kMaxBucket)));
         const bool showsThrough = !mat.transparent && mr->occludedTint.a > 0.0f;
-        items_.push_back(
+        items.push_back(
             {GlDrawKey::Pack(mat.transparent, showsThrough, bucket, MeshSlot(*mr->mesh), tex, mat.unlit),
              static_cast<int>(i)});
     }
+    std::sort(items.begin(), items.end(), [](const MeshItem& a, const MeshItem& b) { return a.key < b.key; });
 }
 
 // Each item's matrix, colour and emission, in item order, into the instance buffer.
 void GlRenderSystem::UploadMeshInstances() {
-    std::sort(items_.begin(), items_.end(),
-              [](const MeshItem& a, const MeshItem& b) { return a.key < b.key; });
     instanceData_.clear();
     for (const MeshItem& it : items_) {
         const MeshRenderer* mr = meshRenderers_[static_cast<size_t>(it.index)];

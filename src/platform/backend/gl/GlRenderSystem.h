@@ -123,11 +123,17 @@ private:
     // The world at the render size, scaled up into the window's back buffer, and the UI over it at the
     // window's own resolution so text stays sharp.
     void DrawScaled(int width, int height, int renderWidth, int renderHeight, int samples);
+    // The frame's work that draws nothing, for DrawFrame (see Render).
+    void PrepareFrame(float aspect);
     void CollectMeshRenderers();
+    // Fits the shadow box and sorts the casters; false when this frame has no shadow map.
+    bool PlanShadowMap();
     bool RenderShadowMap();
-    void DrawCamera(const Camera& cam, float aspect);
-    void DrawMeshes(const Camera& cam, const Mat4& viewProj);
-    void GatherMeshItems(const Camera& cam, const Mat4& viewProj);
+    // One camera's meshes (its prepared items, taken over) and quads.
+    void DrawCamera(const Camera& cam, float aspect, std::vector<MeshItem>& items);
+    void DrawMeshes(const Camera& cam, const Mat4& viewProj, std::vector<MeshItem>& items);
+    // The meshes `cam` sees, in draw order.
+    void GatherMeshItems(const Camera& cam, const Mat4& viewProj, std::vector<MeshItem>& items);
     void UploadMeshInstances();
     void SetLitUniforms(const Camera& cam, const Mat4& viewProj);
     // The lit program for a texture (the white one: plain colour), with the unlit flag set.
@@ -138,7 +144,7 @@ private:
     bool EnsureShadowTarget(int size);
     static bool MakeDepthTarget(int size, GLuint& fbo, GLuint& tex);
     void FitShadowBox(const Camera& view, const Light& sun, float aspect);
-    void DrawShadowCasters(const Camera& view, const Light& sun, float aspect);
+    void SortShadowCasters(const Camera& view, const Light& sun, float aspect);
     // True when the caster has kept its mesh and pose long enough to count as standing.
     bool Standing(const MeshRenderer& mr, const Mat4& m);
     // Depth of items_ (shadow pass keys) with the shadow program: merged and instanced draws.
@@ -232,12 +238,17 @@ private:
     // and copied into a shadow map (all of it after a redraw, else where moving casters were).
     GLuint standingFbo_ = 0, standingTex_ = 0;
     bool standingValid_ = false;
-    uint64_t standingSignature_ = 0;
+    uint64_t standingSignature_ = 0;  // this frame's standing set
+    uint64_t drawnSignature_ = 0;     // the set the standing map holds
+    std::vector<MeshItem> standingItems_;
     ShadowBox::Region heldBox_;
     bool heldBoxValid_ = false;
     std::vector<CasterState> casters_;  // open-addressed by renderer, fixed size
     size_t casterCount_ = 0;
     std::vector<MeshItem> movingItems_;
+    // Set by PrepareFrame for the next DrawFrame: each camera's mesh items and the shadow plan.
+    std::vector<std::vector<MeshItem>> cameraItems_;
+    bool prepared_ = false, shadowPlanned_ = false;
     int shadowSize_ = 0;
     bool shadowsOn_ = false;
     Mat4 lightViewProj_{1.0f};
