@@ -520,7 +520,7 @@ void GlRenderSystem::AppendMerged(const MergedRun& run) {
     }
 }
 
-bool GlRenderSystem::BuildMerged(bool shadowPass) {
+void GlRenderSystem::BuildMerged(bool shadowPass) {
     mergedRuns_.clear();
     mergedDraws_.clear();
     mergedNext_ = 0;
@@ -540,7 +540,7 @@ bool GlRenderSystem::BuildMerged(bool shadowPass) {
         }
         i = j;
     }
-    if (mergedRuns_.empty()) return false;
+    if (mergedRuns_.empty()) return;
     std::sort(mergedRuns_.begin(), mergedRuns_.end(), [](const MergedRun& a, const MergedRun& b) {
         return a.group < b.group || (a.group == b.group && a.first < b.first);
     });
@@ -555,18 +555,6 @@ bool GlRenderSystem::BuildMerged(bool shadowPass) {
         mergedDraws_.back().indexCount =
             static_cast<int>(mergedIndices_.size()) - mergedDraws_.back().firstIndex;
     }
-    glBindVertexArray(mergedVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedVerts_.size() * sizeof(float)), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(mergedVerts_.size() * sizeof(float)),
-                    mergedVerts_.data());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedIndices_.size() * sizeof(uint32_t)),
-                 nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0,
-                    static_cast<GLsizeiptr>(mergedIndices_.size() * sizeof(uint32_t)), mergedIndices_.data());
-    glBindVertexArray(0);
-    return true;
 }
 
 // The merged draws with the current program; the main pass sets texture and lighting per draw.
@@ -766,7 +754,7 @@ void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale, bool ui) {
         glClearColor(0.05f, 0.05f, 0.06f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (size_t i = 0; i < Cameras().size(); ++i) DrawCamera(*Cameras()[i], aspect, cameraItems_[i]);
+    for (size_t i = 0; i < Cameras().size(); ++i) DrawCamera(*Cameras()[i], aspect, cameraPasses_[i]);
     target.Resolve();
 
     if (const Camera* main = Camera::Main()) {
@@ -785,10 +773,19 @@ void GlRenderSystem::DrawFrame(GlRenderTarget& target, float uiScale, bool ui) {
 void GlRenderSystem::PrepareFrame(float aspect) {
     CollectMeshRenderers();
     shadowPlanned_ = PlanShadowMap();
-    if (cameraItems_.size() < Cameras().size()) cameraItems_.resize(Cameras().size());
+    if (shadowPlanned_) {
+        SwapIn(movingPass_);
+        items_.swap(movingItems_);
+        BuildShadowInstances();
+        SwapIn(movingPass_);
+    }
+    if (cameraPasses_.size() < Cameras().size()) cameraPasses_.resize(Cameras().size());
     for (size_t i = 0; i < Cameras().size(); ++i) {
         const Camera& cam = *Cameras()[i];
-        GatherMeshItems(cam, cam.ProjectionMatrix(aspect) * cam.ViewMatrix(), cameraItems_[i]);
+        SwapIn(cameraPasses_[i]);
+        GatherMeshItems(cam, cam.ProjectionMatrix(aspect) * cam.ViewMatrix(), items_);
+        if (!items_.empty()) BuildMeshInstances();
+        SwapIn(cameraPasses_[i]);
     }
     prepared_ = true;
 }
@@ -946,7 +943,9 @@ bool GlRenderSystem::RenderShadowMap() {
         glBindFramebuffer(GL_FRAMEBUFFER, standingFbo_);
         glClear(GL_DEPTH_BUFFER_BIT);
         items_.swap(standingItems_);
-        DrawShadowItems();
+        BuildShadowInstances();
+        UploadPass();
+        DrawShadowBatches();
         items_.swap(standingItems_);
         standingValid_ = true;
         drawnSignature_ = standingSignature_;
@@ -966,10 +965,11 @@ bool GlRenderSystem::RenderShadowMap() {
                           GL_NEAREST);
     }
     map.whole = false;
-    MovingRect(map);
+    MovingRect(map, movingPass_.items);
     glBindFramebuffer(GL_FRAMEBUFFER, map.fbo);
-    items_.swap(movingItems_);
-    DrawShadowItems();
+    SwapIn(movingPass_);
+    UploadPass();
+    DrawShadowBatches();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
     // The map is shaded while the main pass's instances and merged meshes are built.
@@ -980,10 +980,10 @@ bool GlRenderSystem::RenderShadowMap() {
 // The texels the moving casters can cover, from their boxes in the light's orthographic view (an affine
 // map, so a box's image is its centre's image grown by the absolute matrix times its half sizes), with a
 // texel to spare for the polygon offset and the edge rules.
-void GlRenderSystem::MovingRect(ShadowMap& map) const {
+void GlRenderSystem::MovingRect(ShadowMap& map, const std::vector<MeshItem>& moving) const {
     float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
     const Mat4& m = lightViewProj_;
-    for (const MeshItem& it : movingItems_) {
+    for (const MeshItem& it : moving) {
         const Bounds& b = meshBounds_[static_cast<size_t>(it.index)];
         for (int a = 0; a < 2; ++a) {
             const float c = m[0][a] * b.center.x + m[1][a] * b.center.y + m[2][a] * b.center.z + m[3][a];
@@ -1004,8 +1004,7 @@ void GlRenderSystem::MovingRect(ShadowMap& map) const {
     if (map.x1 <= map.x0 || map.y1 <= map.y0) map.x0 = map.y0 = map.x1 = map.y1 = 0;
 }
 
-void GlRenderSystem::DrawShadowItems() {
-    if (items_.empty()) return;
+void GlRenderSystem::BuildShadowInstances() {
     std::sort(items_.begin(), items_.end(),
               [](const MeshItem& a, const MeshItem& b) { return a.key < b.key; });
     instanceData_.clear();
@@ -1014,12 +1013,42 @@ void GlRenderSystem::DrawShadowItems() {
         instanceData_.insert(instanceData_.end(), m, m + 16);
         instanceData_.insert(instanceData_.end(), 8, 0.0f);
     }
+    BuildMerged(true);
+}
+
+void GlRenderSystem::SwapIn(BuiltPass& p) {
+    items_.swap(p.items);
+    instanceData_.swap(p.instances);
+    mergedVerts_.swap(p.mergedVerts);
+    mergedIndices_.swap(p.mergedIndices);
+    mergedDraws_.swap(p.mergedDraws);
+    std::swap(veilInstances_, p.veilInstances);
+}
+
+void GlRenderSystem::UploadPass() {
+    mergedNext_ = 0;
+    if (items_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), nullptr,
                  GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
                     instanceData_.data());
-    if (BuildMerged(true)) DrawMerged(true, GlDrawKey::kMaxBucket);
+    if (mergedDraws_.empty()) return;
+    glBindVertexArray(mergedVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedVerts_.size() * sizeof(float)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(mergedVerts_.size() * sizeof(float)),
+                    mergedVerts_.data());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedIndices_.size() * sizeof(uint32_t)),
+                 nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0,
+                    static_cast<GLsizeiptr>(mergedIndices_.size() * sizeof(uint32_t)), mergedIndices_.data());
+    glBindVertexArray(0);
+}
+
+void GlRenderSystem::DrawShadowBatches() {
+    DrawMerged(true, GlDrawKey::kMaxBucket);
     for (size_t i = 0; i < items_.size();) {
         size_t j = i + 1;
         while (j < items_.size() && items_[j].key == items_[i].key) ++j;
@@ -1032,7 +1061,7 @@ void GlRenderSystem::DrawShadowItems() {
     }
 }
 
-void GlRenderSystem::DrawCamera(const Camera& cam, float aspect, std::vector<MeshItem>& items) {
+void GlRenderSystem::DrawCamera(const Camera& cam, float aspect, BuiltPass& pass) {
     GLbitfield clear = GL_DEPTH_BUFFER_BIT;
     if (cam.clearColorBuffer) {
         glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, 1.0f);
@@ -1041,15 +1070,14 @@ void GlRenderSystem::DrawCamera(const Camera& cam, float aspect, std::vector<Mes
     glDepthMask(GL_TRUE);
     glClear(clear);
     const Mat4 viewProj = cam.ProjectionMatrix(aspect) * cam.ViewMatrix();
-    DrawMeshes(cam, viewProj, items);
+    DrawMeshes(cam, viewProj, pass);
     DrawQuads(cam, viewProj);
 }
 
-void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj, std::vector<MeshItem>& items) {
-    items_.swap(items);
+void GlRenderSystem::DrawMeshes(const Camera& cam, const Mat4& viewProj, BuiltPass& pass) {
+    SwapIn(pass);
     if (items_.empty()) return;
-    UploadMeshInstances();
-    BuildMerged(false);
+    UploadPass();
     SetLitUniforms(cam, viewProj);
     DrawMeshBatches();
 }
@@ -1076,7 +1104,7 @@ void GlRenderSystem::GatherMeshItems(const Camera& cam, const Mat4& viewProj, st
 }
 
 // Each item's matrix, colour and emission, in item order, into the instance buffer.
-void GlRenderSystem::UploadMeshInstances() {
+void GlRenderSystem::BuildMeshInstances() {
     instanceData_.clear();
     for (const MeshItem& it : items_) {
         const MeshRenderer* mr = meshRenderers_[static_cast<size_t>(it.index)];
@@ -1095,11 +1123,7 @@ void GlRenderSystem::UploadMeshInstances() {
         PushColor(instanceData_, mr->occludedTint);
         PushColor(instanceData_, Color{0, 0, 0, 0});
     }
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
-                    instanceData_.data());
+    BuildMerged(false);
 }
 
 // Camera, sun, shadow, point lights and fog for the lit program.

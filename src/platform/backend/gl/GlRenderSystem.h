@@ -75,6 +75,15 @@ private:
         int firstIndex, indexCount;
         int instances;
     };
+    // A pass's items in draw order with their instance data and merged draws, built ahead of drawing
+    // and swapped into the working set (items_, instanceData_, mergedVerts_ ...) to be drawn.
+    struct BuiltPass {
+        std::vector<MeshItem> items;
+        std::vector<float> instances, mergedVerts;
+        std::vector<uint32_t> mergedIndices;
+        std::vector<MergedDraw> mergedDraws;
+        size_t veilInstances = 0;
+    };
     // One renderer's mesh in world space as it was last merged, in the shape store: kept while its pose,
     // mesh and colours stay the same, so standing scenery is copied rather than transformed every frame.
     struct MergedShape {
@@ -130,11 +139,16 @@ private:
     bool PlanShadowMap();
     bool RenderShadowMap();
     // One camera's meshes (its prepared items, taken over) and quads.
-    void DrawCamera(const Camera& cam, float aspect, std::vector<MeshItem>& items);
-    void DrawMeshes(const Camera& cam, const Mat4& viewProj, std::vector<MeshItem>& items);
+    void DrawCamera(const Camera& cam, float aspect, BuiltPass& pass);
+    void DrawMeshes(const Camera& cam, const Mat4& viewProj, BuiltPass& pass);
     // The meshes `cam` sees, in draw order.
     void GatherMeshItems(const Camera& cam, const Mat4& viewProj, std::vector<MeshItem>& items);
-    void UploadMeshInstances();
+    // The main pass's instance data (colours, then the veils') and merged draws of items_.
+    void BuildMeshInstances();
+    // Exchanges the working set with `p`.
+    void SwapIn(BuiltPass& p);
+    // The working set's instance data and merged meshes into their buffers.
+    void UploadPass();
     void SetLitUniforms(const Camera& cam, const Mat4& viewProj);
     // The lit program for a texture (the white one: plain colour), with the unlit flag set.
     void UseLit(GLuint texture, bool unlit);
@@ -147,10 +161,12 @@ private:
     void SortShadowCasters(const Camera& view, const Light& sun, float aspect);
     // True when the caster has kept its mesh and pose long enough to count as standing.
     bool Standing(const MeshRenderer& mr, const Mat4& m);
-    // Depth of items_ (shadow pass keys) with the shadow program: merged and instanced draws.
-    void DrawShadowItems();
-    // The texel rectangle the moving casters (movingItems_) can cover in the light's view.
-    void MovingRect(ShadowMap& map) const;
+    // The shadow pass's instance data and merged draws of items_ (shadow pass keys), sorted.
+    void BuildShadowInstances();
+    // Depth of the working set with the shadow program: merged and instanced draws.
+    void DrawShadowBatches();
+    // The texel rectangle the moving casters can cover in the light's view.
+    void MovingRect(ShadowMap& map, const std::vector<MeshItem>& moving) const;
     void DrawQuads(const Camera& cam, const Mat4& viewProj);
     void DrawUi(const GlRenderTarget& target, float uiScale);
     void BuildUiRuns(const std::vector<UiQuad>& quads, const GlRenderTarget& target, float uiScale);
@@ -178,8 +194,8 @@ private:
     const MergedShape& MergedShapeOf(const MeshRenderer& mr, const Mat4& m);
     // Empties the shape store (when full: the next frames fill it again with what they merge).
     void ClearShapes();
-    // Builds and uploads the merged draws of the mergeable runs of items_; false when there is none.
-    bool BuildMerged(bool shadowPass);
+    // Builds the merged draws of the mergeable runs of items_ (see UploadPass).
+    void BuildMerged(bool shadowPass);
     // Draws the merged draws not drawn yet up to size bucket `maxBucket` (the main pass interleaves
     // them with the instanced runs, small before large); true when it drew any.
     bool DrawMerged(bool shadowPass, uint32_t maxBucket);
@@ -246,8 +262,9 @@ private:
     std::vector<CasterState> casters_;  // open-addressed by renderer, fixed size
     size_t casterCount_ = 0;
     std::vector<MeshItem> movingItems_;
-    // Set by PrepareFrame for the next DrawFrame: each camera's mesh items and the shadow plan.
-    std::vector<std::vector<MeshItem>> cameraItems_;
+    // Built by PrepareFrame for the next DrawFrame: the moving shadow casters, each camera's meshes.
+    BuiltPass movingPass_;
+    std::vector<BuiltPass> cameraPasses_;
     bool prepared_ = false, shadowPlanned_ = false;
     int shadowSize_ = 0;
     bool shadowsOn_ = false;
