@@ -360,7 +360,7 @@ void GlRenderSystem::BindInstances(size_t first) {
 
 // One mesh for `count` instances from instance `first`, in draws of at most 3072 triangles: each is
 // flushed (see FeedRasteriser), so a software rasteriser shades the first part of a crowd while the
-// rest is still being set up (about 4 % off the cap frame on llvmpipe).
+// rest is still being set up.
 void GlRenderSystem::DrawInstanced(Pass pass, const GpuMesh& g, size_t first, size_t count) {
     constexpr size_t kChunkTriangles = 3072;
     const auto triangles = static_cast<size_t>(g.indexCount / 3);
@@ -404,9 +404,9 @@ void GlRenderSystem::CountDraw(Pass pass, const char* what, int instances, long 
 }
 
 void GlRenderSystem::FeedRasteriser(long triangles) {
-    // The big batches (the crowd, the merged scenery) get a flush each; small draws (a gun, the hero's
-    // veils) share one, so a flush never carries too little work to be worth it.
-    constexpr long kFeedTriangles = 256;
+    // A flush per piece of the crowd (see DrawInstanced); smaller draws share one, as each flush costs
+    // the rasteriser's threads a hand-over (flushing every 256 triangles was about 9 % slower).
+    constexpr long kFeedTriangles = 3072;
     unflushedTriangles_ += triangles;
     if (unflushedTriangles_ >= kFeedTriangles) Flush();
 }
