@@ -606,7 +606,7 @@ void GlRenderSystem::Render() {
     const bool scaled = rw != w || rh != h;
     // The frame's CPU work first, while the rasteriser still shades the frame before (the swap waits
     // for it): then the draws stream out without a gap in its work (about a tenth off the cap frame on
-    // llvmpipe). The frame's first draw call consumes it; an early return below drops it.
+    // llvmpipe). DrawFrame consumes it; an early return below drops it.
     PrepareFrame(static_cast<float>(rw) / static_cast<float>(rh));
     struct Drop {
         bool& prepared;
@@ -815,7 +815,7 @@ bool GlRenderSystem::MakeDepthTarget(int size, GLuint& fbo, GLuint& tex) {
     glGenTextures(1, &tex);
     glBindTexture(GL_TEXTURE_2D, tex);
     // 16 bits: ample for the light's box (depth steps of millimetres against a bias of centimetres), and
-    // half the bytes to copy and test of a 24-bit map; a few per cent off the frame on a software rasteriser.
+    // half the bytes of a 24-bit map to copy and to test.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
                  nullptr);
     // Linear filtering of a comparison texture blends the four nearest depth tests (2 x 2 PCF).
