@@ -53,6 +53,15 @@ uint32_t SlotOf(uint32_t handle, uint32_t epoch) {
     return (handle >> kSlotBits) == epoch ? (handle & ((1u << kSlotBits) - 1)) : 0;
 }
 
+// Replaces a stream buffer's contents: new storage first, so a draw still reading the old contents
+// never makes the upload wait.
+template <class T>
+void Stream(GLenum target, const std::vector<T>& data) {
+    const auto bytes = static_cast<GLsizeiptr>(data.size() * sizeof(T));
+    glBufferData(target, bytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(target, 0, bytes, data.data());
+}
+
 GLuint MakeTexture(int w, int h, const uint8_t* pixels, bool nearest, bool repeat) {
     GLuint t = 0;
     glGenTextures(1, &t);
@@ -1029,21 +1038,12 @@ void GlRenderSystem::UploadPass() {
     mergedNext_ = 0;
     if (items_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
-                    instanceData_.data());
+    Stream(GL_ARRAY_BUFFER, instanceData_);
     if (mergedDraws_.empty()) return;
     glBindVertexArray(mergedVao_);
     glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedVerts_.size() * sizeof(float)), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(mergedVerts_.size() * sizeof(float)),
-                    mergedVerts_.data());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedIndices_.size() * sizeof(uint32_t)),
-                 nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0,
-                    static_cast<GLsizeiptr>(mergedIndices_.size() * sizeof(uint32_t)), mergedIndices_.data());
+    Stream(GL_ARRAY_BUFFER, mergedVerts_);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, mergedIndices_);
     glBindVertexArray(0);
 }
 
@@ -1366,10 +1366,7 @@ void GlRenderSystem::DrawQuads(const Camera& cam, const Mat4& viewProj) {
 
     glBindVertexArray(quadVao_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVerts_.size() * sizeof(float)), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(quadVerts_.size() * sizeof(float)),
-                    quadVerts_.data());
+    Stream(GL_ARRAY_BUFFER, quadVerts_);
     quad_.Use();
     glUniformMatrix4fv(quadVp_, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform1i(quadTex_, 0);
@@ -1492,10 +1489,7 @@ void GlRenderSystem::DrawUi(const GlRenderTarget& target, float scale) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVerts_.size() * sizeof(float)), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(uiVerts_.size() * sizeof(float)),
-                    uiVerts_.data());
+    Stream(GL_ARRAY_BUFFER, uiVerts_);
     ui_.Use();
     glUniform2f(uiScreen_, static_cast<float>(target.Width()), static_cast<float>(target.Height()));
     glUniform1i(uiTex_, 0);
