@@ -155,6 +155,15 @@ TextureRef TextureFactory::Disc(const std::string& name, int size, float ring) {
             tex->SetPixel(x, y, {1, 1, 1, a});
         }
     }
+    if (ring > 0.0f) {
+        // The square inside the hole, 16 texels clear of the rim each way: bilinear reads of the
+        // smallest mip level the UI atlas keeps (an eighth: two of its texels) never reach the rim.
+        const float half = ((1.0f - ring) * r / std::sqrt(2.0f) - 16.0f) / static_cast<float>(size);
+        if (half > 0.0f) {
+            tex->clearUMin = tex->clearVMin = 0.5f - half;
+            tex->clearUMax = tex->clearVMax = 0.5f + half;
+        }
+    }
     tex->MarkChanged();
     return tex;
 }

@@ -30,6 +30,10 @@ public:
 
     bool filterNearest = false;  // pixel-art look instead of bilinear
     bool repeat = true;          // wrap (true) or clamp
+    // A rectangle of the texture (0..1, v down from the top) that is clear at every level of detail
+    // the UI draws it at, so a UI image leaves it out instead of blending nothing there (a ring's
+    // middle). None while clearUMin >= clearUMax.
+    float clearUMin = 0, clearVMin = 0, clearUMax = 0, clearVMax = 0;
 
     // Opaque slot for the renderer backend's GPU object.
     mutable uint32_t gpuHandle = 0;

@@ -92,8 +92,7 @@ void Image::Emit(UiDrawContext& ctx) {
     const int n = CoveredRects(parts, kMaxRadialColumns);
     const UiRect r = layout_.rect;
     const float w = r.Width(), h = r.Height();
-    for (int i = 0; i < n; ++i) {
-        const UiRect& p = parts[i];
+    const auto emit = [&](const UiRect& p) {
         UiQuad q;
         const UiRect px = layout_.toScreen.Map(p);
         q.min = px.min;
@@ -109,7 +108,37 @@ void Image::Emit(UiDrawContext& ctx) {
                        sprite.uvMin.y + span.y * (r.max.y - p.min.y) / h};
         }
         ctx.batch.Add(q);
+    };
+    const UiRect hole = ClearRect();
+    for (int i = 0; i < n; ++i) {
+        const UiRect& p = parts[i];
+        // Around the texture's clear middle: the bands below and above it, then left and right of it.
+        const UiRect c{{std::max(p.min.x, hole.min.x), std::max(p.min.y, hole.min.y)},
+                       {std::min(p.max.x, hole.max.x), std::min(p.max.y, hole.max.y)}};
+        if (c.min.x >= c.max.x || c.min.y >= c.max.y) {
+            emit(p);
+            continue;
+        }
+        const UiRect bands[4] = {{p.min, {p.max.x, c.min.y}},
+                                 {{p.min.x, c.max.y}, p.max},
+                                 {{p.min.x, c.min.y}, {c.min.x, c.max.y}},
+                                 {{c.max.x, c.min.y}, {p.max.x, c.max.y}}};
+        for (const UiRect& b : bands)
+            if (b.min.x < b.max.x && b.min.y < b.max.y) emit(b);
     }
+}
+
+UiRect Image::ClearRect() const {
+    const Texture* t = sprite.texture.get();
+    const UiRect r = layout_.rect;
+    const Vec2 span = sprite.uvMax - sprite.uvMin;
+    if (!t || t->clearUMin >= t->clearUMax || t->clearVMin >= t->clearVMax || span.x <= 0.0f ||
+        span.y <= 0.0f)
+        return {{0, 0}, {0, 0}};
+    // Texture v runs down from the top, element y up from the bottom.
+    const auto x = [&](float u) { return r.min.x + (u - sprite.uvMin.x) / span.x * r.Width(); };
+    const auto y = [&](float v) { return r.max.y - (v - sprite.uvMin.y) / span.y * r.Height(); };
+    return {{x(t->clearUMin), y(t->clearVMax)}, {x(t->clearUMax), y(t->clearVMin)}};
 }
 
 }  // namespace dw

@@ -25,6 +25,10 @@ public:
     int CoveredRects(UiRect* out, int capacity) const;
 
     static constexpr int kMaxRadialColumns = 64;
+
+private:
+    // The texture's clear middle in element units (see Texture::clearUMin); empty when it has none.
+    UiRect ClearRect() const;
 };
 
 }  // namespace dw

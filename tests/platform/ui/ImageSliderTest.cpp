@@ -1,5 +1,9 @@
 // Image fills (horizontal, vertical, radial) cover the asked share of the rect, and a slider's value
 // drives its fill and handle within its range.
+#include <cmath>
+#include <vector>
+
+#include "content/tex/TextureFactory.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiFixture.h"
@@ -83,6 +87,103 @@ TEST_F(ImageSliderTest, SpriteRegionMapsAcrossAPartialFill) {
     EXPECT_NEAR(q.uvMax.x, 0.75f, 1e-5f);
     EXPECT_NEAR(q.uvMin.y, 0.0f, 1e-5f);
     EXPECT_NEAR(q.uvMax.y, 0.5f, 1e-5f);
+}
+
+// A texture with a clear middle (a ring): the image leaves that part out, covers all the rest once,
+// and every point it draws reads the texel it read as one quad. Whole, with a sprite region, and under
+// a radial fill (thin columns that cross the middle or miss it).
+TEST_F(ImageSliderTest, AnImageLeavesOutItsTexturesClearMiddleAndDrawsTheRestAsBefore) {
+    auto tex = std::make_shared<Texture>("ring", 4, 4);
+    tex->clearUMin = 0.3f;
+    tex->clearVMin = 0.35f;
+    tex->clearUMax = 0.7f;
+    tex->clearVMax = 0.65f;
+    Image* img = MakeRect("Img", root, {0.5f, 0.5f}, {0, 0}, {300, 200})->AddComponent<Image>();
+    img->sprite = Sprite(tex);
+    struct Case {
+        Vec2 uvMin, uvMax;
+        ImageFill fill;
+        float amount;
+    };
+    for (const Case& c : {Case{{0, 0}, {1, 1}, ImageFill::None, 1.0f},
+                          Case{{0.2f, 0.1f}, {0.9f, 0.8f}, ImageFill::None, 1.0f},
+                          Case{{0, 0}, {1, 1}, ImageFill::Radial360, 0.6f},
+                          Case{{0.5f, 0.5f}, {1, 1}, ImageFill::None, 1.0f}}) {
+        img->sprite = Sprite(tex, c.uvMin, c.uvMax);
+        img->fillMethod = c.fill;
+        img->fillAmount = c.amount;
+        tw.Frame();
+        // The same image on a texture without a clear middle: what it used to draw.
+        const std::vector<UiQuad> drawn = ui->Batch().Quads();
+        auto plain = std::make_shared<Texture>("plain", 4, 4);
+        img->sprite = Sprite(plain, c.uvMin, c.uvMax);
+        tw.Frame();
+        const std::vector<UiQuad> before = ui->Batch().Quads();
+        img->sprite = Sprite(tex, c.uvMin, c.uvMax);
+        SCOPED_TRACE(testing::Message()
+                     << "uv " << c.uvMin.x << "," << c.uvMin.y << " fill " << static_cast<int>(c.fill));
+        // The texel each screen point reads, and whether the uv there lies in the clear middle.
+        const auto uvAt = [](const std::vector<UiQuad>& quads, Vec2 p, int& hits) {
+            Vec2 uv{-1, -1};
+            hits = 0;
+            for (const UiQuad& q : quads) {
+                if (p.x <= q.min.x || p.x >= q.max.x || p.y <= q.min.y || p.y >= q.max.y) continue;
+                ++hits;
+                const float fx = (p.x - q.min.x) / (q.max.x - q.min.x),
+                            fy = (p.y - q.min.y) / (q.max.y - q.min.y);
+                uv = {q.uvMin.x + fx * (q.uvMax.x - q.uvMin.x), q.uvMin.y + fy * (q.uvMax.y - q.uvMin.y)};
+            }
+            return uv;
+        };
+        int left = 0, kept = 0;
+        for (float y = 260.5f; y < 460.0f; y += 3.0f)
+            for (float x = 490.5f; x < 790.0f; x += 3.0f) {
+                int was = 0, now = 0;
+                const Vec2 a = uvAt(before, {x, y}, was), b = uvAt(drawn, {x, y}, now);
+                ASSERT_LE(was, 1);
+                ASSERT_LE(now, 1) << "quads overlap at " << x << "," << y;
+                if (!was) {
+                    EXPECT_EQ(now, 0) << "drawn where the image did not draw, at " << x << "," << y;
+                    continue;
+                }
+                const bool clear = a.x > tex->clearUMin && a.x < tex->clearUMax && a.y > tex->clearVMin &&
+                                   a.y < tex->clearVMax;
+                if (now) {
+                    ++kept;
+                    EXPECT_NEAR(b.x, a.x, 1e-4f);
+                    EXPECT_NEAR(b.y, a.y, 1e-4f);
+                    EXPECT_FALSE(clear) << "the clear middle is still drawn at " << x << "," << y;
+                } else {
+                    ++left;
+                    EXPECT_TRUE(clear) << "a drawn part is missing at " << x << "," << y;
+                }
+            }
+        EXPECT_GT(kept, 0);
+        if (c.uvMin.x < 0.3f) {
+            EXPECT_GT(left, 0) << "nothing was left out";
+        }
+    }
+}
+
+// The HUD's ring: its clear middle is clear, with the margin the UI's mip levels need (15 texels each
+// way, of the 16 it keeps).
+TEST(TextureFactoryRing, TheClearMiddleOfARingHasNoCoverAndKeepsAMarginToTheRim) {
+    const TextureRef ring = TextureFactory::Disc("ring", 256, 0.1f);
+    ASSERT_LT(ring->clearUMin, ring->clearUMax);
+    EXPECT_LT(ring->clearUMin, 0.25f) << "the middle left out is smaller than a fifth of the ring";
+    const int size = ring->Width();
+    const int x0 = static_cast<int>(std::floor(ring->clearUMin * size)) - 15;
+    const int x1 = static_cast<int>(std::ceil(ring->clearUMax * size)) + 15;
+    const int y0 = static_cast<int>(std::floor(ring->clearVMin * size)) - 15;
+    const int y1 = static_cast<int>(std::ceil(ring->clearVMax * size)) + 15;
+    float most = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, size); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, size); ++x)
+            most = std::max(most, ring->GetPixel(x, y).a);
+    EXPECT_EQ(most, 0.0f) << "the rim reaches within 15 texels of the middle left out";
+    EXPECT_GE(TextureFactory::Disc("disc", 256, 0.0f)->clearUMin,
+              TextureFactory::Disc("disc", 256, 0.0f)->clearUMax)
+        << "a full disc has no clear middle";
 }
 
 TEST_F(ImageSliderTest, SliderValueMapsToTheFill) {
