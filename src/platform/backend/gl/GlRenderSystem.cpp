@@ -981,14 +981,14 @@ bool GlRenderSystem::RenderShadowMap() {
     DrawShadowBatches();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
-    // The map is shaded while the main pass's instances and merged meshes are built.
+    // The map is shaded while the main pass's buffers are filled.
     Flush();
     return true;
 }
 
 // The texels the moving casters can cover, from their boxes in the light's orthographic view (an affine
-// map, so a box's image is its centre's image grown by the absolute matrix times its half sizes), with a
-// texel to spare for the polygon offset and the edge rules.
+// map, so a box's image is its centre's image grown by the absolute matrix times its half sizes), with
+// two texels to spare for the polygon offset and the edge rules.
 void GlRenderSystem::MovingRect(ShadowMap& map, const std::vector<MeshItem>& moving) const {
     float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
     const Mat4& m = lightViewProj_;
@@ -1103,7 +1103,7 @@ void GlRenderSystem::GatherMeshItems(const Camera& cam, const Mat4& viewProj, st
     std::sort(items.begin(), items.end(), [](const MeshItem& a, const MeshItem& b) { return a.key < b.key; });
 }
 
-// Each item's matrix, colour and emission, in item order, into the instance buffer.
+// Each item's matrix, colour and emission, in item order, into the instance data; then the merged draws.
 void GlRenderSystem::BuildMeshInstances() {
     instanceData_.clear();
     for (const MeshItem& it : items_) {
